@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+
+// Channels from 0 to 1.
+struct Color {
+    double r = 1, g = 1, b = 1, a = 1;
+    static Color grey(double level, double alpha = 1) { return {level, level, level, alpha}; }
+    static Color rgb255(double r, double g, double b, double a = 1) {
+        return {r / 255.0, g / 255.0, b / 255.0, a};
+    }
+    bool operator==(const Color&) const = default;
+};
+
+}  // namespace engine

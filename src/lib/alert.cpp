@@ -1,0 +1,199 @@
+#include "lib/alert.h"
+
+#include <cmath>
+
+#include "engine/widgets/button.h"
+#include "lib/btn.h"
+
+namespace app {
+
+using engine::Color;
+using engine::Font;
+using engine::Group;
+
+// A black cover over the whole content area that takes every touch.
+static void addCover(App& app, Group& group) {
+    auto cover = app.engine.newRect(group, 160, 240, 320, 480);
+    cover->fill = Color{0, 0, 0, 0.6};
+    cover->setTouchListener([](const engine::TouchEvent&) { return true; });
+}
+
+static std::shared_ptr<Group> dialogGroup(App& app, Group* group) {
+    Group& parent = group ? *group : *app.engine.stage().overlay();
+    auto g = app.engine.newGroup(parent);
+    g->alpha = 0;
+    app.engine.to(g, {.alpha = 1.0, .time = 250});
+    return g;
+}
+
+void roundedAlert(App& app, const std::string& title, const std::string& message, Group* group,
+                  std::function<void()> onYes) {
+    auto& e = app.engine;
+    const AppState& s = app.state;
+    auto g = dialogGroup(app, group);
+    addCover(app, *g);
+
+    double panelH = 139.5 * s.a;
+    auto panel = e.newImage(*g, "lib/alert/alertRect.png", 160, 220, 296, panelH);
+    if (s.darkMode()) panel->tint = Color::rgb255(29, 39, 52);
+
+    double grey = std::abs(1 - s.mainBgColor);
+    auto titleText = e.newText(*g, title, 160, 220 - 0.34 * panelH, Font::system(), 18.5);
+    titleText->align = engine::Text::Align::Center;
+    titleText->fill = Color::grey(grey);
+
+    auto messageText = e.newText(*g, message, 160, 220 - 0.0675 * panelH, Font::system(), 15, 250);
+    messageText->align = engine::Text::Align::Center;
+    messageText->fill = Color::grey(grey, 0.6);
+    for (int i = 0; i < 20 && messageText->height() > 40; ++i)
+        messageText->setFontSize(messageText->size() - 0.5);
+
+    Color fill = s.darkMode() ? Color{0.1741, 0.2494, 0.3671, 1} : s.theme();
+    Color pressed = fill;
+    pressed.a = 0.6;
+    double buttonH = 32.8 * s.a;
+    double buttonY = 220 + panelH / 2 - 25 * s.a;
+    std::weak_ptr<Group> weak = g;
+    auto close = [weak] {
+        if (auto dialog = weak.lock()) dialog->removeSelf();
+    };
+
+    struct Choice {
+        const char* label;
+        double x;
+        bool yes;
+    };
+    for (Choice c : {Choice{"NO", 72.5, false}, Choice{"YES", 247.5, true}}) {
+        engine::ButtonOptions o;
+        o.x = c.x;
+        o.y = buttonY;
+        o.width = 87.9;
+        o.height = buttonH;
+        o.shape = engine::ButtonOptions::Shape::RoundedRect;
+        o.cornerRadius = buttonH / 2;
+        o.fillDefault = fill;
+        o.fillOver = pressed;
+        if (c.yes) {
+            o.onRelease = [close, onYes](const engine::TouchEvent&) {
+                close();
+                if (onYes) onYes();
+            };
+        } else {
+            o.onRelease = [close](const engine::TouchEvent&) { close(); };
+        }
+        engine::Button::make(e, *g, std::move(o))->name = c.label;
+        auto label = e.newText(*g, c.label, c.x, buttonY, Font::systemBold(), 15);
+        label->align = engine::Text::Align::Center;
+        label->fill = Color::grey(1);
+    }
+}
+
+void alert2(App& app, const std::string& text) {
+    auto& e = app.engine;
+    auto g = e.newGroup(*e.stage().overlay());
+    auto label = std::make_shared<engine::Text>(e.platform().textMetrics);
+    label->setFont(Font{"Times-Bold"});
+    label->setFontSize(18.5);
+    label->setText(text);
+    auto back = e.newRect(*g, 160, 100, label->width() + 12, label->height() + 10 * app.state.a);
+    back->fill = Color{0, 0, 0, 0.7};
+    label->x = 160;
+    label->y = 100;
+    label->fill = Color{1, 1, 1, 0.95};
+    g->insert(label);
+    std::weak_ptr<Group> weak = g;
+    e.to(g, {.alpha = 0.0,
+             .time = 1000,
+             .delay = 200,
+             .easing = engine::Easing::InQuad,
+             .onComplete = [weak] {
+                 if (auto toast = weak.lock()) toast->removeSelf();
+             }});
+}
+
+void alert3(App& app, const std::optional<std::string>& text, Group& group,
+            std::optional<double> x) {
+    auto& e = app.engine;
+    if (!text) {
+        if (auto old = app.state.alert3Label.lock()) old->removeSelf();
+        return;
+    }
+    auto g = e.newGroup(group);
+    double cx = x.value_or(160), cy = 27.5 * app.state.a;
+    auto label = std::make_shared<engine::Text>(e.platform().textMetrics);
+    label->setFontSize(13);
+    label->setText(*text);
+    auto back = e.newRoundedRect(*g, cx, cy, label->width() + 12, label->height() + 10, 5);
+    back->fill = Color::grey(1);
+    back->stroke = Color::grey(0.1, 0.15);
+    back->strokeWidth = 1;
+    back->yScale = app.state.a;
+    label->x = cx;
+    label->y = cy;
+    label->fill = Color::grey(0.1, 0.95);
+    g->insert(label);
+    g->alpha = 0;
+    e.to(g, {.alpha = 1.0, .time = 200, .delay = 200, .easing = engine::Easing::InQuad});
+    app.state.alert3Label = g;
+}
+
+// The layout that the update and rating dialogs share, with "確 認" (running onConfirm, then
+// closing) and "取 消".
+static void boxDialog(App& app, const std::string& title, const std::string& message, Group& group,
+                      std::function<void()> onConfirm) {
+    auto& e = app.engine;
+    const AppState& s = app.state;
+    auto g = dialogGroup(app, &group);
+    addCover(app, *g);
+    double boxH = 110 * s.a, headerH = 30 * s.a;
+    double boxTop = 220 - boxH / 2;
+    auto box = e.newRect(*g, 160, 220, 280, boxH);
+    box->fill = Color::grey(1);
+    auto header = e.newRect(*g, 160, boxTop - headerH / 2, 280, headerH);
+    header->fill = s.theme();
+    auto titleText = e.newText(*g, title, 160, boxTop - headerH / 2, Font::system(), 16);
+    titleText->fill = Color::grey(1);
+    auto messageText = e.newText(*g, message, 160, boxTop + 15 * s.a, Font::system(), 14, 250);
+    messageText->anchorY = 0;
+    messageText->align = engine::Text::Align::Center;
+    messageText->fill = Color{0, 0, 0, 0.85};
+
+    std::weak_ptr<Group> weak = g;
+    auto close = [weak] {
+        if (auto dialog = weak.lock()) dialog->removeSelf();
+    };
+    double buttonY = 220 + boxH / 2 - 20;
+    btn1(
+        app, "確 認", 100, buttonY, 80, 29,
+        [close, onConfirm](const engine::TouchEvent&) {
+            onConfirm();
+            close();
+        },
+        *g);
+    btn1(
+        app, "取 消", 220, buttonY, 80, 29, [close](const engine::TouchEvent&) { close(); }, *g);
+}
+
+void newVersion(App& app, const std::string& title, const std::string& message, Group& group) {
+    boxDialog(app, title, message, group, [&app] {
+        bool android = app.platform.system->isAndroid();
+        app.platform.system->openUrl(
+            app.settings.text(android ? "storePageAndroid" : "storePageIos"));
+    });
+}
+
+void rateAlert(App& app, const std::string& title, const std::string&, Group& group) {
+    boxDialog(app, title, "喜歡這個APP嗎?\n希望您可以給我們評分唷!", group, [&app] {
+        bool android = app.platform.system->isAndroid();
+        app.platform.system->openUrl(android ? app.settings.text("storePageAndroid")
+                                             : app.settings.text("storePageIos"));
+        double opened = app.records.number("openTimes").value_or(0);
+        app.saveRecord("openTimes", opened + 500);
+    });
+}
+
+void ssaaa(App& app, const std::string& value) {
+    app.log(value);
+}
+
+}  // namespace app

@@ -1,0 +1,118 @@
+#include "lib/downloadData.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "lib/files.h"
+#include "shell/contentCopy.h"
+#include "shell/strings.h"
+
+namespace app {
+
+using json = nlohmann::json;
+
+void createFolder(App& app, const std::string& name) {
+    std::error_code ec;
+    std::filesystem::create_directories(app.documentsPath(name), ec);
+}
+
+std::string contentFileUrl(const std::string& base, const std::string& fileName) {
+    size_t dot = fileName.find('.');
+    std::string stem = fileName.substr(0, dot);
+    std::string rest = dot == std::string::npos ? "" : fileName.substr(dot);
+    std::string encodedRest;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        std::string one = rest.substr(i, 1);
+        encodedRest += one == "." ? one : string::urlEncode(one);
+    }
+    return base + string::urlEncode(stem) + encodedRest;
+}
+
+static bool success(const engine::HttpResponse& r) {
+    return !r.isError && r.status >= 200 && r.status <= 299;
+}
+
+static bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+static void fetch(App& app, const std::string& url, const std::string& folder,
+                  const std::string& file, double version) {
+    engine::HttpRequest r = app.httpRequest(url);
+    app.platform.http->request(
+        r, engine::guarded(app.lifetime, [&app, folder, file,
+                                          version](const engine::HttpResponse& res) {
+            if (res.isError) {
+                app.log("Network error - download failed: " + res.errorText);
+                return;
+            }
+            bool valid = success(res) && (!endsWith(file, ".json") ||
+                                          !json::parse(res.body, nullptr, false).is_discarded());
+            if (!valid) return;
+            if (!writeFileAtomically(app.documentsPath(folder + "/" + file), res.body)) {
+                app.log("File error: " + file);
+                return;
+            }
+            app.saveRecord(versionRecordKey(file), version);
+            app.log("downloaded " + contentName(file));
+        }));
+}
+
+void checkVersionAndDownloadData(App& app, const std::string& base, const std::string& folder,
+                                 const std::string& catalogueName, SyncVariant variant) {
+    std::string root = variant == SyncVariant::InFolder ? base + folder + "/" : base;
+    engine::HttpRequest r = app.httpRequest(root + catalogueName);
+    app.log("Progress Phase: began");
+    app.platform.http->request(
+        r, engine::guarded(app.lifetime, [&app, root, folder, catalogueName,
+                                          variant](const engine::HttpResponse& res) {
+            if (res.isError) {
+                app.log("Network error - download failed: " + res.errorText);
+                return;
+            }
+            json catalogue = success(res) ? json::parse(res.body, nullptr, false) : json();
+            if (!catalogue.is_array()) {
+                app.log("json not exist!");
+                return;
+            }
+            app.log("json successfully decoded!");
+            if (!writeFileAtomically(app.documentsPath(folder + "/" + catalogueName), res.body)) {
+                app.log("File error: " + catalogueName);
+                return;
+            }
+            std::set<std::string> fetched;
+            for (const auto& entry : catalogue) {
+                if (!entry.is_object()) continue;
+                auto name = entry.find("檔名");
+                auto version = entry.find("版本");
+                if (name == entry.end() || !name->is_string() || version == entry.end() ||
+                    !version->is_number())
+                    continue;
+                std::string file = name->get<std::string>();
+                if (!isPlainFileName(file)) {
+                    app.log("Skipped unsafe file name: " + file);
+                    continue;
+                }
+                double v = version->get<double>();
+                double recorded = app.records.number(versionRecordKey(file)).value_or(0);
+                double target;
+                if (v > 1 && recorded < v) {
+                    target = v;
+                } else if (recorded == 0 && variant == SyncVariant::Standard) {
+                    target = 1;
+                } else {
+                    continue;
+                }
+                if (!fetched.insert(file).second) continue;
+                if (variant == SyncVariant::InFolder) {
+                    app.log("downloadPath");
+                    app.log(folder + "/" + file);
+                }
+                app.log("download" + file);
+                fetch(app, contentFileUrl(root, file), folder, file, target);
+            }
+        }));
+}
+
+}  // namespace app

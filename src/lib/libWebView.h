@@ -1,0 +1,46 @@
+// The web overlay: the app's in-app browser, drawn on the stage above every
+// screen. A native web view between the top inset and a bar of five buttons
+// (back, forward, dictionary, reload, close); the dictionary button slides in
+// the chooser "選擇字典". At most one overlay exists: opening another
+// replaces it. Its state lives in AppState (webviewOpen, webView, webGroup,
+// isWebClosing, webCloseStep) because the back key reads it too.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "shell/app.h"
+
+namespace app {
+
+// Sets the touch guard `isHeartPress` and clears it `ms` later. Every arming
+// clears on its own time; none cancels another.
+void armTouchGuard(App& app, double ms);
+
+namespace libWebView {
+
+// Opens the overlay on `url`. With a mode ("hide") the overlay is built out
+// of sight, 500 units to the right, and takes no touch. `word` is the
+// look-up word, already URL-encoded, that the chooser's rows append to their
+// address; without one a row opens its dictionary's address alone.
+void show(App& app, const std::string& url, const std::optional<std::string>& mode = std::nullopt,
+          const std::optional<std::string>& word = std::nullopt);
+
+// Takes the overlay's web view and group away, if there are any. A close
+// step still pending from a close button is dropped with its flags cleared,
+// so that it never hands the keyboard to a screen under the next overlay.
+void remove(App& app);
+
+// The dictionaries of the chooser, numbered as the record "selectDic".
+inline constexpr int kDictionaryCount = 5;
+
+// The address of dictionary n (1 to kDictionaryCount), in the form that the
+// record "language" asks for now, ready for a look-up word; absent for any
+// other n. Number 5 is the translation page.
+std::optional<std::string> dictionaryAddress(const App& app, int n);
+
+// The dictionary that "selectDic" holds, when it is one of the numbers.
+std::optional<int> chosenDictionary(const App& app);
+
+}  // namespace libWebView
+}  // namespace app

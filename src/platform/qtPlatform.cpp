@@ -1,0 +1,41 @@
+#include "platform/qtPlatform.h"
+
+#include "platform/nativeTextInput.h"
+
+namespace platform {
+
+QtPlatform::QtPlatform(std::string bundleDir)
+    : system_(bundleDir),
+      images_(bundleDir),
+      media_(bundleDir, [this](const std::string& line) { log(line); }),
+      webViews_([this](const std::string& line) { log(line); }),
+      renderer_(images_),
+      canvas_(
+          std::make_unique<CanvasWindow>(renderer_, [this] { return system_.backgroundGrey(); })),
+      alerts_(canvas_.get()) {
+    // Speech and sound load once the first screen is up, not before it.
+    canvas_->onFirstFrame([this] { media_.warmUpLater(); });
+}
+
+QtPlatform::~QtPlatform() = default;
+
+engine::Platform QtPlatform::services() {
+    engine::Platform p;
+    p.textMetrics = &metrics_;
+    p.images = &images_;
+    p.speech = media_.speech();
+    p.sound = media_.sound();
+    p.http = &http_;
+    p.credentials = &credentials_;
+    p.alerts = &alerts_;
+    p.system = &system_;
+    p.createTextInput = [this](bool multiline) {
+        return std::make_unique<QtTextInput>(canvas_.get(), multiline);
+    };
+    p.createWebView = [this] {
+        return webViews_.create(canvas_.get(), canvas_->scaleX(), canvas_->scaleY());
+    };
+    return p;
+}
+
+}  // namespace platform

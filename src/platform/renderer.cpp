@@ -1,0 +1,314 @@
+#include "platform/renderer.h"
+
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+
+namespace platform {
+
+namespace {
+
+using engine::DisplayObject;
+
+constexpr size_t kSpriteBytes = 64 << 20;
+constexpr size_t kVariantBytes = 96 << 20;
+// A text larger than this (a long article at phone resolution) is drawn
+// line by line each frame, only the lines on screen, instead of as a sprite.
+constexpr double kMaxSpritePixels = 2e6;
+
+QTransform qtTransform(const engine::Transform& t) {
+    return QTransform(t.a, t.b, t.c, t.d, t.tx, t.ty);
+}
+
+QColor qtColor(const engine::Color& c) {
+    auto unit = [](double v) { return std::clamp(v, 0.0, 1.0); };
+    return QColor::fromRgbF(static_cast<float>(unit(c.r)), static_cast<float>(unit(c.g)),
+                            static_cast<float>(unit(c.b)), static_cast<float>(unit(c.a)));
+}
+
+QRectF qtRect(const engine::Bounds& b) {
+    return QRectF(b.xMin, b.yMin, b.width(), b.height());
+}
+
+// Device pixels covered by `box` (grown by `margin` content units) under `t`.
+QRectF deviceRect(const engine::Transform& t, const engine::Bounds& box, double margin) {
+    return qtTransform(t).mapRect(qtRect(box).adjusted(-margin, -margin, margin, margin));
+}
+
+bool axisAligned(const engine::Transform& t) {
+    return std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9;
+}
+
+QImage tinted(const QImage& source, const engine::Color& tint) {
+    QImage out = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const double a = std::clamp(tint.a, 0.0, 1.0);
+    // Premultiplied channels scale by the tint's colour and its alpha alike.
+    const double kr = std::clamp(tint.r, 0.0, 1.0) * a, kg = std::clamp(tint.g, 0.0, 1.0) * a,
+                 kb = std::clamp(tint.b, 0.0, 1.0) * a;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            QRgb p = row[x];
+            row[x] =
+                qRgba(static_cast<int>(qRed(p) * kr + 0.5), static_cast<int>(qGreen(p) * kg + 0.5),
+                      static_cast<int>(qBlue(p) * kb + 0.5), static_cast<int>(qAlpha(p) * a + 0.5));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Renderer::Renderer(QtImageSource& images)
+    : images_(images), sprites_(kSpriteBytes), variants_(kVariantBytes) {}
+
+QColor Renderer::backgroundColor(double grey) {
+    return qtColor(engine::Color::grey(grey));
+}
+
+QImage Renderer::render(const engine::Group& root, QSize device, QColor background) {
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter painter(&image);
+    paint(painter, root, device);
+    return image;
+}
+
+void Renderer::paint(QPainter& painter, const engine::Group& root, QSize device) {
+    if (device.isEmpty()) return;
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    Pass pass{painter, QRectF(QPointF(0, 0), QSizeF(device))};
+    const engine::Transform stretch{device.width() / engine::kContentWidth,   0, 0,
+                                    device.height() / engine::kContentHeight, 0, 0};
+    paintObject(pass, root, stretch, 1);
+    painter.restore();
+}
+
+void Renderer::paintObject(Pass& pass, const DisplayObject& object, const engine::Transform& parent,
+                           double parentAlpha) {
+    if (!object.isVisible || object.removed()) return;
+    const double alpha = parentAlpha * std::clamp(object.alpha, 0.0, 1.0);
+    if (alpha <= 0) return;
+    const engine::Transform t = parent * object.localTransform();
+    if (!t.invertible()) return;  // scaled to nothing
+    switch (object.kind()) {
+        case DisplayObject::Kind::Group:
+            paintGroup(pass, static_cast<const engine::Group&>(object), t, alpha);
+            break;
+        case DisplayObject::Kind::Rect:
+        case DisplayObject::Kind::RoundedRect:
+        case DisplayObject::Kind::Circle:
+            paintShape(pass, object, t, alpha);
+            break;
+        case DisplayObject::Kind::Line:
+            paintLine(pass, static_cast<const engine::Line&>(object), t, alpha);
+            break;
+        case DisplayObject::Kind::Text:
+            paintText(pass, static_cast<const engine::Text&>(object), t, alpha);
+            break;
+        case DisplayObject::Kind::Image:
+            paintImage(pass, static_cast<const engine::Image&>(object), t, alpha);
+            break;
+    }
+}
+
+void Renderer::paintGroup(Pass& pass, const engine::Group& group, const engine::Transform& t,
+                          double alpha) {
+    if (!group.clip) {
+        for (const auto& child : group.children()) paintObject(pass, *child, t, alpha);
+        return;
+    }
+    const QRectF outer = pass.visible;
+    pass.visible = outer.intersected(deviceRect(t, *group.clip, 0));
+    if (!pass.visible.isEmpty()) {
+        pass.painter.save();
+        pass.painter.setTransform(qtTransform(t));
+        pass.painter.setClipRect(qtRect(*group.clip), Qt::IntersectClip);
+        for (const auto& child : group.children()) paintObject(pass, *child, t, alpha);
+        pass.painter.restore();
+    }
+    pass.visible = outer;
+}
+
+void Renderer::paintShape(Pass& pass, const DisplayObject& shape, const engine::Transform& t,
+                          double alpha) {
+    const bool stroked = shape.stroke && shape.strokeWidth > 0;
+    if (!shape.fill && !stroked) return;
+    const engine::Bounds box = shape.localBox();
+    if (!pass.visible.intersects(deviceRect(t, box, stroked ? shape.strokeWidth / 2 : 0))) return;
+
+    QPainter& p = pass.painter;
+    p.setTransform(qtTransform(t));
+    p.setOpacity(alpha);
+    p.setBrush(shape.fill ? QBrush(qtColor(*shape.fill)) : QBrush(Qt::NoBrush));
+    if (stroked)
+        p.setPen(QPen(qtColor(*shape.stroke), shape.strokeWidth, Qt::SolidLine, Qt::FlatCap,
+                      Qt::MiterJoin));
+    else
+        p.setPen(Qt::NoPen);
+
+    const QRectF r = qtRect(box);
+    switch (shape.kind()) {
+        case DisplayObject::Kind::RoundedRect: {
+            double radius = static_cast<const engine::RoundedRect&>(shape).cornerRadius;
+            radius = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / 2);
+            p.drawRoundedRect(r, radius, radius);
+            break;
+        }
+        case DisplayObject::Kind::Circle:
+            p.drawEllipse(r);
+            break;
+        default:
+            p.drawRect(r);
+            break;
+    }
+}
+
+void Renderer::paintLine(Pass& pass, const engine::Line& line, const engine::Transform& t,
+                         double alpha) {
+    if (!line.stroke || line.strokeWidth <= 0 || line.points.size() < 2) return;
+    if (!pass.visible.intersects(deviceRect(t, line.localBox(), line.strokeWidth))) return;
+    QPolygonF points;
+    points.reserve(static_cast<qsizetype>(line.points.size()));
+    for (const engine::Point& pt : line.points) points << QPointF(pt.x, pt.y);
+    QPainter& p = pass.painter;
+    p.setTransform(qtTransform(t));
+    p.setOpacity(alpha);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(
+        QPen(qtColor(*line.stroke), line.strokeWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.drawPolyline(points);
+}
+
+void Renderer::paintText(Pass& pass, const engine::Text& text, const engine::Transform& t,
+                         double alpha) {
+    if (!text.fill || text.text().empty()) return;
+    QColor colour = qtColor(*text.fill);
+    const double opacity = alpha * colour.alphaF();
+    if (opacity <= 0) return;
+    colour.setAlpha(255);
+    const engine::Bounds box = text.localBox();
+    // A size's worth of margin for glyphs that overhang the measured box.
+    if (!pass.visible.intersects(deviceRect(t, box, text.size()))) return;
+
+    const TextLayout& layout =
+        layouts_.get(text.text(), text.font(), text.size(), text.wrapWidth());
+    QPainter& p = pass.painter;
+    p.setOpacity(opacity);
+    const bool upright = axisAligned(t) && t.a > 0 && t.d > 0;
+    if (upright && box.width() * t.a * box.height() * t.d <= kMaxSpritePixels) {
+        const Sprite& s = sprite(text, layout, colour, t);
+        const engine::Point origin = t.apply({box.xMin, box.yMin});
+        p.setTransform(QTransform());
+        p.drawImage(QPointF(std::round(origin.x) - s.pad, std::round(origin.y) - s.pad), s.image);
+        return;
+    }
+    p.setPen(colour);
+    layout.draw(p, qtTransform(t), QPointF(box.xMin, box.yMin), box.width(), text.align,
+                pass.visible);
+}
+
+const Renderer::Sprite& Renderer::sprite(const engine::Text& text, const TextLayout& layout,
+                                         const QColor& colour, const engine::Transform& t) {
+    const engine::Bounds box = text.localBox();
+    SpriteKey key{text.text(),
+                  text.font().name,
+                  text.size(),
+                  text.wrapWidth(),
+                  box.width(),
+                  box.height(),
+                  t.a,
+                  t.d,
+                  static_cast<int>(text.align),
+                  colour.rgb()};
+    if (auto* found = sprites_.find(key)) return *found;
+
+    const int pad = static_cast<int>(std::ceil(0.25 * text.size() * std::max(t.a, t.d))) + 1;
+    QImage image(static_cast<int>(std::ceil(box.width() * t.a)) + 2 * pad,
+                 static_cast<int>(std::ceil(box.height() * t.d)) + 2 * pad,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p.setPen(colour);
+        layout.draw(p, QTransform(t.a, 0, 0, t.d, pad, pad), QPointF(0, 0), box.width(), text.align,
+                    QRectF(image.rect()));
+    }
+    const size_t bytes = static_cast<size_t>(image.sizeInBytes());
+    return sprites_.insert(key, Sprite{std::move(image), pad}, bytes);
+}
+
+void Renderer::paintImage(Pass& pass, const engine::Image& image, const engine::Transform& t,
+                          double alpha) {
+    const engine::Bounds box = image.localBox();
+    if (box.width() <= 0 || box.height() <= 0) return;
+    const QRectF device = deviceRect(t, box, 0);
+    if (!pass.visible.intersects(device)) return;
+    const QImage* source = images_.image(image.path);
+    if (!source) return;
+
+    QPainter& p = pass.painter;
+    p.setOpacity(alpha);
+    if (axisAligned(t)) {
+        // Whole pixels, so that neighbouring images meet without a seam.
+        const int x0 = static_cast<int>(std::round(device.left()));
+        const int y0 = static_cast<int>(std::round(device.top()));
+        const QSize size(static_cast<int>(std::round(device.right())) - x0,
+                         static_cast<int>(std::round(device.bottom())) - y0);
+        if (size.isEmpty()) return;
+        const QImage& drawn = variant(image.path, *source, image.tint, size, t.a < 0, t.d < 0);
+        p.setTransform(QTransform());
+        p.drawImage(QPoint(x0, y0), drawn);
+        return;
+    }
+    const QImage& drawn = variant(image.path, *source, image.tint, source->size(), false, false);
+    p.setTransform(qtTransform(t));
+    p.drawImage(qtRect(box), drawn);
+}
+
+const QImage& Renderer::variant(const std::string& path, const QImage& source,
+                                const std::optional<engine::Color>& tint, QSize size, bool mirrorX,
+                                bool mirrorY) {
+    const bool plain = !tint || *tint == engine::Color{};
+    if (plain && size == source.size() && !mirrorX && !mirrorY) return source;
+    VariantKey key{path, plain ? qRgba(255, 255, 255, 255) : qtColor(*tint).rgba(), size, mirrorX,
+                   mirrorY};
+    if (auto* found = variants_.find(key)) return *found;
+    QImage out = plain ? source : tinted(source, *tint);
+    if (out.size() != size) out = out.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (mirrorX || mirrorY) out = out.mirrored(mirrorX, mirrorY);
+    const size_t bytes = static_cast<size_t>(out.sizeInBytes());
+    return variants_.insert(key, std::move(out), bytes);
+}
+
+size_t Renderer::SpriteKeyHash::operator()(const SpriteKey& k) const {
+    size_t seed = std::hash<std::string>{}(k.text);
+    hashMix(seed, k.font);
+    hashMix(seed, k.size);
+    hashMix(seed, k.wrapWidth);
+    hashMix(seed, k.boxWidth);
+    hashMix(seed, k.boxHeight);
+    hashMix(seed, k.scaleX);
+    hashMix(seed, k.scaleY);
+    hashMix(seed, k.align);
+    hashMix(seed, k.colour);
+    return seed;
+}
+
+size_t Renderer::VariantKeyHash::operator()(const VariantKey& k) const {
+    size_t seed = std::hash<std::string>{}(k.path);
+    hashMix(seed, k.tint);
+    hashMix(seed, k.size.width());
+    hashMix(seed, k.size.height());
+    hashMix(seed, k.mirrorX);
+    hashMix(seed, k.mirrorY);
+    return seed;
+}
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+// Paints the engine's display tree with QPainter. The 320 x 480 content area
+// is stretched separately in x and y over the device.
+//
+// Texts are drawn from the same layouts the engine measured (TextLayouts),
+// and kept as device-pixel sprites while recently used: glyphs larger than
+// 64 device pixels (a 14-unit text on a 1080 x 2340 phone) miss Qt's glyph
+// cache and are filled as paths, so drawing them every frame would cost a
+// frame's time on a text-heavy screen. Images are kept scaled (and tinted)
+// to their device size for the same reason. Both caches are bounded.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <string>
+
+#include "engine/shapes.h"
+#include "engine/text.h"
+#include "platform/lruCache.h"
+#include "platform/qtImageSource.h"
+#include "platform/textLayout.h"
+
+class QPainter;
+
+namespace platform {
+
+class Renderer {
+public:
+    explicit Renderer(QtImageSource& images);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Paints `root` over what the painter's device already holds; `device`
+    // is the size in pixels that the content area covers. Leaves the
+    // painter's state as it was.
+    void paint(QPainter& painter, const engine::Group& root, QSize device);
+    // A new image of `device` pixels: the background, then the tree.
+    QImage render(const engine::Group& root, QSize device, QColor background);
+
+    // The window background for a grey level from System::setBackgroundGrey
+    // (0 black, 1 white).
+    static QColor backgroundColor(double grey);
+
+private:
+    struct Pass {
+        QPainter& painter;
+        QRectF visible;  // device pixels: the device within every clip so far
+    };
+    struct SpriteKey {
+        std::string text, font;
+        double size, wrapWidth, boxWidth, boxHeight, scaleX, scaleY;
+        int align;
+        QRgb colour;
+        bool operator==(const SpriteKey&) const = default;
+    };
+    struct SpriteKeyHash {
+        size_t operator()(const SpriteKey& k) const;
+    };
+    struct Sprite {
+        QImage image;
+        int pad;  // transparent margin around the text's box, for overhangs
+    };
+    struct VariantKey {
+        std::string path;
+        QRgb tint;  // unpremultiplied; opaque white when untinted
+        QSize size;
+        bool mirrorX, mirrorY;
+        bool operator==(const VariantKey&) const = default;
+    };
+    struct VariantKeyHash {
+        size_t operator()(const VariantKey& k) const;
+    };
+
+    void paintObject(Pass& pass, const engine::DisplayObject& object,
+                     const engine::Transform& parent, double parentAlpha);
+    void paintGroup(Pass& pass, const engine::Group& group, const engine::Transform& t,
+                    double alpha);
+    void paintShape(Pass& pass, const engine::DisplayObject& shape, const engine::Transform& t,
+                    double alpha);
+    void paintLine(Pass& pass, const engine::Line& line, const engine::Transform& t, double alpha);
+    void paintText(Pass& pass, const engine::Text& text, const engine::Transform& t, double alpha);
+    void paintImage(Pass& pass, const engine::Image& image, const engine::Transform& t,
+                    double alpha);
+    const Sprite& sprite(const engine::Text& text, const TextLayout& layout, const QColor& colour,
+                         const engine::Transform& t);
+    // The bundle image tinted, scaled to `size` and mirrored as asked.
+    const QImage& variant(const std::string& path, const QImage& source,
+                          const std::optional<engine::Color>& tint, QSize size, bool mirrorX,
+                          bool mirrorY);
+
+    QtImageSource& images_;
+    TextLayouts layouts_;
+    LruCache<SpriteKey, Sprite, SpriteKeyHash> sprites_;
+    LruCache<VariantKey, QImage, VariantKeyHash> variants_;
+};
+
+}  // namespace platform

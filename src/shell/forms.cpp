@@ -1,0 +1,56 @@
+#include "shell/forms.h"
+
+#include "engine/widgets/button.h"
+
+namespace app {
+
+using engine::Color;
+
+Forms::Forms(App& app) : app_(app) {
+    app.state.previousPage = "level0";
+}
+
+void Forms::show(Phase phase) {
+    if (phase == Phase::Will) {
+        build();
+        return;
+    }
+    std::string previous = app_.engine.scenes().previousName();
+    if (!previous.empty()) app_.engine.scenes().removeScene(previous);
+}
+
+void Forms::hide(Phase phase) {
+    // A native view floats above the canvas: it must not stay over the next
+    // screen. Each visit loads the form afresh.
+    if (phase != Phase::Will || !webView_) return;
+    webView_->remove();
+    webView_.reset();
+}
+
+void Forms::build() {
+    const AppState& s = app_.state;
+    const double buttonHeight = 30 * s.a;
+    const double bottom = 480 - s.bottomHeight;
+
+    const double pageHeight = bottom - buttonHeight;
+    webView_ = app_.platform.createWebView();
+    webView_->setFrame(160, pageHeight / 2, 320, pageHeight);
+    webView_->load(app_.settings.text("feedbackFormUrl"));
+
+    engine::ButtonOptions o;
+    o.x = 160;
+    o.y = bottom - (buttonHeight + 2) / 2;
+    o.width = 320;
+    o.height = buttonHeight + 2;
+    o.shape = engine::ButtonOptions::Shape::Rect;
+    o.fillDefault = s.theme(0.9);
+    o.fillOver = {s.rgb1 * 0.8, s.rgb2 * 0.8, s.rgb3 * 0.8, 1};
+    o.label = "返 回";
+    o.font = engine::Font::system();
+    o.fontSize = 18;
+    o.labelDefault = o.labelOver = Color::grey(1);
+    o.onRelease = [this](const engine::TouchEvent&) { app_.engine.scenes().gotoScene("level0"); };
+    engine::Button::make(app_.engine, view(), std::move(o));
+}
+
+}  // namespace app

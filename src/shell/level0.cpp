@@ -1,0 +1,298 @@
+#include "shell/level0.h"
+
+#include <climits>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/widgets/button.h"
+#include "lib/files.h"
+#include "shell/topBar.h"
+
+namespace app {
+
+using engine::Color;
+using engine::Font;
+using engine::TouchEvent;
+using json = nlohmann::json;
+
+namespace {
+
+const double kMenuWidth = 180;
+const double kSlideMs = 150;
+const double kRowHeight = 38;
+
+struct MenuRow {
+    const char* label;
+    const char* scene;
+};
+// Numbered from 1 in the order shown; the number names the row's icon.
+const MenuRow kMenuRows[] = {
+    {"考古題", "pastExamPage1"}, {"作文佳作", "articles"}, {"單字查詢", "dic"},
+    {"意見回饋", "forms"},       {"登出", "loginPage"},
+};
+
+// A record read as a list position. A text that is no number, or a number
+// no int can hold, reads as 0 (no book chosen).
+int positionRecord(const App& app, const std::string& key) {
+    double v = app.records.number(key).value_or(0);
+    return v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : 0;
+}
+
+// A button of a scrolled list keeps a tap, but a touch that moves more
+// than the take-focus distance up or down scrolls the list instead.
+bool handToList(const std::weak_ptr<engine::ScrollView>& list, const TouchEvent& e) {
+    if (e.phase != TouchEvent::Phase::Moved ||
+        std::abs(e.y - e.yStart) <= engine::kTakeFocusDistance)
+        return false;
+    if (auto l = list.lock()) l->takeFocus(e);
+    return true;
+}
+
+// A button that draws nothing: a larger touch area on a small picture.
+std::shared_ptr<engine::Button> invisibleButton(App& app, engine::Group& group, double x, double y,
+                                                double width, double height,
+                                                std::function<void()> onRelease) {
+    engine::ButtonOptions o;
+    o.x = x;
+    o.y = y;
+    o.width = width;
+    o.height = height;
+    o.shape = engine::ButtonOptions::Shape::Rect;
+    o.fillDefault = o.fillOver = Color{1, 1, 1, 0};
+    o.onRelease = [onRelease = std::move(onRelease)](const TouchEvent&) { onRelease(); };
+    return engine::Button::make(app.engine, group, std::move(o));
+}
+
+}  // namespace
+
+std::vector<std::string> classBookTitles(App& app) {
+    std::string myClass = app.loadRecord("myClass");
+    auto text = readFile(app.documentsPath("data/version.json"));
+    json catalogue = text ? json::parse(*text, nullptr, false) : json();
+    std::vector<std::string> titles;
+    if (!catalogue.is_array()) return titles;
+    for (const auto& entry : catalogue) {
+        if (!entry.is_object()) continue;
+        auto name = entry.find("檔名");
+        if (name == entry.end() || !name->is_string()) continue;
+        std::string file = name->get<std::string>();
+        if (file == "parts_of_speech.json") continue;
+        auto classes = entry.find("權限");
+        if (classes != entry.end()) {
+            if (!classes->is_string()) continue;
+            if (myClass != "test" &&
+                classes->get_ref<const std::string&>().find(myClass) == std::string::npos)
+                continue;
+        }
+        // The unit list opens data/<title>.json.
+        if (!isPlainFileName(file)) {
+            app.log("Skipped unsafe file name: " + file);
+            continue;
+        }
+        if (file.ends_with(".json")) file.resize(file.size() - 5);
+        titles.push_back(std::move(file));
+    }
+    return titles;
+}
+
+Level0::Level0(App& app) : app_(app) {
+    app.state.previousPage.reset();
+}
+
+void Level0::show(Phase phase) {
+    if (phase == Phase::Will) {
+        build();
+        return;
+    }
+    auto& scenes = app_.engine.scenes();
+    std::string previous = scenes.previousName();
+    if (!previous.empty()) scenes.removeScene(previous);
+    for (const char* stale : {"words", "words1", "level", "dic"}) scenes.removeScene(stale);
+}
+
+void Level0::hide(Phase phase) {
+    if (phase == Phase::Will && books_) app_.saveRecord("level0YYYYY", books_->contentOffsetY());
+}
+
+void Level0::build() {
+    AppState& s = app_.state;
+    s.levelSelect = positionRecord(app_, "levelSelect");
+    s.level0topic = classBookTitles(app_);
+    screen_ = app_.engine.newGroup(view());
+    addPage();
+    addBooks();
+    addMenu();
+    if (s.menuMode) openMenu(false);
+}
+
+void Level0::addPage() {
+    auto& e = app_.engine;
+    const AppState& s = app_.state;
+    engine::Group& g = *screen_;
+    Color page = s.darkMode() ? Color::rgb255(21, 60.9, 94.5) : Color::rgb255(41, 157, 255);
+
+    e.newRect(g, 160, 240, 320, 480)->fill = page;
+    double top = s.topBgY0 + s.topBgY + 7.5, bottom = 480 - 7.5;
+    auto panel = e.newRoundedRect(g, 160, (top + bottom) / 2, 302, bottom - top, 9);
+    panel->fill = Color::grey(s.darkMode() ? 0.15 : s.mainBgColor);
+    auto picture = e.newImage(g, "image1/level0Bg.png", 160, s.topBgY0, 320, 650 * s.a);
+    picture->anchorY = 0;
+    picture->alpha = 0.2;
+    // The picture runs past the panel; the strip keeps the bottom margin.
+    e.newRect(g, 160, 480 - 7.5 / 2, 320, 7.5)->fill = page;
+
+    addTopBar(app_, "嵐岳英文", 160, g);
+}
+
+void Level0::addBooks() {
+    auto& e = app_.engine;
+    const AppState& s = app_.state;
+    double top = s.topBgY0 + s.topBgY + 10;
+    books_ = engine::ScrollView::make(
+        e, *screen_,
+        {.left = 0, .top = top, .width = 320, .height = 480 - 10 - top, .hideBackground = true});
+    engine::Group& list = books_->content();
+    std::weak_ptr<engine::ScrollView> weakList = books_;
+
+    double h = 372.0 / 7 * s.a;
+    for (size_t i = 1; i <= s.level0topic.size(); ++i) {
+        double y = i * 1.5 * h - 37 * s.a;
+        e.newImage(list, "image1/coverBtnS.png", 160 + 3.5, y + 3.5 * s.a, 276, h);
+        engine::ButtonOptions o;
+        o.x = 160;
+        o.y = y;
+        o.width = 276;
+        o.height = h;
+        o.defaultFile = "image1/coverBtn.png";
+        o.overFile = "image1/coverBtn1.png";
+        o.label = s.level0topic[i - 1];
+        o.font = Font::systemBold();
+        o.fontSize = 18 * s.ipadScale;
+        o.labelDefault = o.labelOver = s.theme();
+        o.onEvent = [weakList](const TouchEvent& ev) { return handToList(weakList, ev); };
+        o.onRelease = [this, i](const TouchEvent&) {
+            app_.state.levelSelect = static_cast<int>(i);
+            app_.saveRecord("levelSelect", static_cast<int>(i));
+            app_.engine.scenes().gotoScene("level");
+        };
+        engine::Button::make(e, list, std::move(o));
+    }
+    // The view keeps the offset within the list, so an offset stored for a
+    // longer list lands on its end.
+    books_->setContentOffsetY(app_.records.number("level0YYYYY").value_or(0));
+}
+
+void Level0::addMenu() {
+    auto& e = app_.engine;
+    AppState& s = app_.state;
+
+    // The menu lies left of the screen; opening slides the screen aside.
+    auto menu = e.newGroup(*screen_);
+    menu->x = -kMenuWidth;
+    e.newRect(*menu, kMenuWidth / 2, 240, kMenuWidth, 480)->fill = Color::grey(0.5, 0.1);
+
+    double headerHeight = s.topBgY0 + s.topBgY + 26;
+    double headerY = headerHeight / 2;
+    e.newRect(*menu, kMenuWidth / 2, headerY, kMenuWidth, headerHeight)->fill = s.theme();
+    auto title = e.newText(*menu, "更多功能", kMenuWidth / 2, headerY, Font::system(), 18);
+    title->align = engine::Text::Align::Center;
+    title->fill = Color::grey(1);
+    double moonX = kMenuWidth / 2 - 60;
+    e.newImage(*menu, "image1/moon.png", moonX, headerY, 14, 14 * s.a);
+    invisibleButton(app_, *menu, moonX, headerY, 25, 25 * s.a, [this] { toggleDarkMode(); });
+
+    auto rows = engine::ScrollView::make(e, *menu,
+                                         {.left = 0,
+                                          .top = headerHeight,
+                                          .width = kMenuWidth,
+                                          .height = 480 - headerHeight,
+                                          .hideBackground = true});
+    for (int n = 1; n <= static_cast<int>(std::size(kMenuRows)); ++n) addMenuRow(rows, n);
+
+    double barY = s.topBgY0 + s.topBgY / 2;
+    e.newImage(*screen_, "image1/Menu.png", 20, barY, 14, 14 * s.a);
+    invisibleButton(app_, *screen_, 20, barY, 40, s.topBgY, [this] {
+        app_.state.menuMode = true;
+        openMenu(true);
+    });
+}
+
+void Level0::addMenuRow(const std::shared_ptr<engine::ScrollView>& rows, int number) {
+    auto& e = app_.engine;
+    const AppState& s = app_.state;
+    const MenuRow& row = kMenuRows[number - 1];
+    engine::Group& list = rows->content();
+    double top = (number - 1) * kRowHeight, y = top + kRowHeight / 2;
+
+    engine::ButtonOptions o;
+    o.x = kMenuWidth / 2;
+    o.y = y;
+    o.width = kMenuWidth;
+    o.height = kRowHeight;
+    o.shape = engine::ButtonOptions::Shape::Rect;
+    o.fillDefault = s.theme(0.01);
+    o.fillOver = s.theme(0.2);
+    std::weak_ptr<engine::ScrollView> weakRows = rows;
+    o.onEvent = [weakRows](const TouchEvent& ev) { return handToList(weakRows, ev); };
+    o.onRelease = [this, number](const TouchEvent&) {
+        if (app_.platform.sound) app_.platform.sound->play("sound/btn.mp3");
+        app_.state.menuSelect = number;
+        app_.saveRecord("menuSelect", number);
+        app_.engine.scenes().gotoScene(kMenuRows[number - 1].scene);
+    };
+    engine::Button::make(e, list, std::move(o));
+
+    auto label = e.newText(list, row.label, 25, y, Font::system(), 14.5);
+    label->anchorX = 0;
+    label->fill = Color::grey(std::abs(0.86 - s.mainBgColor));
+    auto icon =
+        e.newImage(list, "image1/icon" + std::to_string(number) + ".png", 20, y, 14, 14 * s.a);
+    icon->alpha = 0.5;
+    if (s.mainBgColor > 0.5) icon->tint = Color{0, 0, 0, 1};
+    auto divider = e.newLine(list, {10, top + kRowHeight}, {170, top + kRowHeight});
+    divider->stroke = Color::grey(0.5, 0.25);
+    divider->strokeWidth = 1;
+}
+
+void Level0::openMenu(bool slide) {
+    // Over the screen's own part, taking every touch: no book can be
+    // chosen while the menu is open, and a touch that ends here closes it.
+    cover_ = app_.engine.newRect(*screen_, 160, 240, 320, 480);
+    cover_->fill = Color{0, 0, 0, 0.5};
+    cover_->setTouchListener([this](const TouchEvent& ev) {
+        if (ev.phase == TouchEvent::Phase::Ended) closeMenu();
+        return true;
+    });
+    if (slide) {
+        slideTo(kMenuWidth);
+    } else {
+        screen_->x = kMenuWidth;
+    }
+}
+
+void Level0::closeMenu() {
+    app_.state.menuMode = false;
+    cover_->removeSelf();
+    cover_.reset();
+    slideTo(0);
+}
+
+void Level0::slideTo(double x) {
+    app_.engine.transitions().cancel(slide_);
+    slide_ = app_.engine.to(screen_, {.x = x, .time = kSlideMs});
+}
+
+void Level0::toggleDarkMode() {
+    AppState& s = app_.state;
+    double stored = app_.records.number("page07_mode11").value_or(0) < 0.5 ? 0.905 : 0;
+    app_.saveRecord("page07_mode11", stored);
+    s.mainBgColor = std::abs(1 - stored);
+    app_.platform.system->setBackgroundGrey(s.mainBgColor);
+    app_.saveRecord("level0YYYYY", books_->contentOffsetY());
+    // Built afresh, the screen draws the new mode with the menu still open.
+    auto& scenes = app_.engine.scenes();
+    scenes.removeScene("level0");
+    scenes.gotoScene("level0");
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+// The home screen: the word books of the student's class, the side menu
+// that leads to the other parts of the app, and the dark-mode toggle.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/widgets/scrollView.h"
+#include "shell/app.h"
+
+namespace app {
+
+// The titles of the books that the student's class (record "myClass") may
+// see, in catalogue order, from the stored catalogue data/version.json:
+// every entry but the part-of-speech map; unless the class is "test", only
+// entries without "權限" or whose "權限" contains the class text. Entries that
+// are not objects, lack a text "檔名", carry a "權限" that is no text or name
+// no plain file are skipped.
+std::vector<std::string> classBookTitles(App& app);
+
+class Level0 : public engine::Scene {
+public:
+    explicit Level0(App& app);
+    void show(Phase phase) override;
+    void hide(Phase phase) override;
+
+private:
+    void build();
+    void addPage();
+    void addBooks();
+    void addMenu();
+    void addMenuRow(const std::shared_ptr<engine::ScrollView>& rows, int number);
+    void openMenu(bool slide);
+    void closeMenu();
+    void slideTo(double x);
+    void toggleDarkMode();
+
+    App& app_;
+    engine::GroupPtr screen_;  // everything that slides aside for the menu
+    std::shared_ptr<engine::ScrollView> books_;
+    std::shared_ptr<engine::Rect> cover_;
+    engine::TransitionHandle slide_;
+};
+
+}  // namespace app

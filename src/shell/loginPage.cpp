@@ -1,0 +1,306 @@
+#include "shell/loginPage.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/widgets/button.h"
+#include "shell/backKey.h"
+#include "shell/strings.h"
+#include "shell/uuid4.h"
+
+namespace app {
+
+using engine::Color;
+using engine::Font;
+using json = nlohmann::json;
+
+namespace {
+
+const char* kPasswordKey = "student_password";
+const double kCheckPeriodMs = 300000;
+
+std::string loginUrl(const App& app, const std::string& path) {
+    return app.settings.text("loginHost") + path;
+}
+
+std::string devicePath(const std::string& account) {
+    return "/api/v1/english/user/user/" + string::encodePathSegment(account) + "/deviceUUID";
+}
+
+// The text a login answer gives for a key: texts as they are, numbers in the
+// record store's form; anything else (or nothing) is absent.
+std::optional<std::string> answerText(const json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end()) return std::nullopt;
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number()) return numberText(it->get<double>());
+    return std::nullopt;
+}
+
+// The login screen's save: the record is emptied, then the value written
+// only when one is present.
+void saveIfPresent(const App& app, const std::string& key, const std::optional<std::string>& v) {
+    app.saveRecord(key, v.value_or(""));
+}
+
+json decodeObject(const std::string& body) {
+    json j = json::parse(body, nullptr, false);
+    return j.is_object() ? j : json();
+}
+
+void loginFailed(App& app) {
+    app.platform.alerts->show({"登入失敗", "請重新嘗試", {"確定"}}, [](int) {});
+}
+
+}  // namespace
+
+LoginPage::LoginPage(App& app) : app_(app) {
+    app.state.previousPage.reset();
+}
+
+void LoginPage::show(Phase phase) {
+    if (phase == Phase::Will) {
+        app_.state.menuMode = false;
+        build();
+    } else {
+        app_.log("SceneName : " + app_.engine.scenes().currentName());
+        std::string previous = app_.engine.scenes().previousName();
+        if (!previous.empty()) app_.engine.scenes().removeScene(previous);
+    }
+}
+
+void LoginPage::hide(Phase phase) {
+    if (phase != Phase::Will) return;
+    for (auto* field : {account_.get(), password_.get()}) {
+        if (!field) continue;
+        field->setFocus(false);
+        field->setFrame(-600, 0, 240, 30 * app_.state.a);
+    }
+}
+
+std::unique_ptr<engine::NativeTextInput> LoginPage::addField(
+    double y, const std::string& icon, const std::string& placeholder, bool secure,
+    std::shared_ptr<engine::Text>& placeholderText) {
+    auto& e = app_.engine;
+    double a = app_.state.a;
+    auto frame = e.newRect(view(), 160, y, 270, 36 * a);
+    frame->fill = Color::grey(1);
+    frame->stroke = Color::grey(0.75);
+    frame->strokeWidth = 1;
+    e.newImage(view(), icon, 40, y, 20 * a, 20 * a);
+
+    placeholderText = e.newText(view(), placeholder, 58, y, Font::system(), 17);
+    placeholderText->anchorX = 0;
+    placeholderText->fill = Color::grey(0.5);
+
+    auto field = app_.platform.createTextInput(false);
+    field->setFrame(175, y, 240, 30 * a);
+    field->setFontSize(18);
+    field->setHasBackground(false);
+    field->setTextColor(10 / 255.0, 57 / 255.0, 149 / 255.0);
+    field->setSecure(secure);
+    return field;
+}
+
+void LoginPage::build() {
+    auto& e = app_.engine;
+    AppState& s = app_.state;
+    double a = s.a;
+
+    auto background = e.newRect(view(), 160, 240, 320, 480);
+    background->fill = Color::rgb255(149, 210, 254);
+    auto up = e.newImage(view(), "image1/loginIconsUp.png", 160, s.topBgY0, 320, 568.5 * a);
+    up->anchorY = 0;
+    auto down = e.newImage(view(), "image1/loginIconsDown.png", 160, 480, 320, 568.5 * a);
+    down->anchorY = 1;
+    e.newImage(view(), "image1/logo1.png", 160, s.topBgY0 + 100 * a, 112, 112 * a * 0.62);
+
+    double cardH = (a > 1 ? 185.5 : 212) * a;
+    double cardTop = s.topBgY0 + 160 * a;
+    auto card = e.newRoundedRect(view(), 160, cardTop + cardH / 2, 288.15, cardH, 20);
+    card->fill = Color::grey(1);
+    card->stroke = Color::grey(0.8);
+    card->strokeWidth = 1;
+
+    auto heading =
+        e.newText(view(), "學生帳號", 160, cardTop + 0.13 * cardH, Font::systemBold(), 17);
+    heading->fill = Color::grey(0.25);
+
+    account_ = addField(cardTop + 0.34 * cardH, "image1/Profile.png", "學號", false, accountHint_);
+    password_ = addField(cardTop + 0.56 * cardH, "image1/Lock.png", "密碼", true, passwordHint_);
+
+    auto watchHint = [](engine::NativeTextInput* field, std::weak_ptr<engine::Text> hint,
+                        std::function<void()> onSubmit) {
+        field->setListener([field, hint, onSubmit](const engine::TextInputEvent& ev) {
+            if (ev.phase == engine::TextInputEvent::Phase::Editing) {
+                if (auto h = hint.lock()) h->isVisible = field->text().empty();
+            } else if (ev.phase == engine::TextInputEvent::Phase::Submitted) {
+                onSubmit();
+            }
+        });
+    };
+    engine::NativeTextInput* account = account_.get();
+    engine::NativeTextInput* password = password_.get();
+    watchHint(account, accountHint_, [account, password] {
+        account->setFocus(false);
+        password->setFocus(true);
+    });
+    watchHint(password, passwordHint_, [password] { password->setFocus(false); });
+
+    std::string storedAccount = app_.loadRecord("student_id");
+    if (storedAccount != "0") {
+        account_->setText(storedAccount);
+        accountHint_->isVisible = storedAccount.empty();
+    }
+    std::weak_ptr<engine::Text> hint = passwordHint_;
+    app_.platform.credentials->load(
+        kPasswordKey,
+        engine::guarded(lifetime(), [password, hint](std::optional<std::string> stored) {
+            if (!stored) return;
+            password->setText(*stored);
+            if (auto h = hint.lock()) h->isVisible = stored->empty();
+        }));
+
+    s.myUUID = uuid4::getUUID(*app_.platform.system);
+    startDeviceCheck(app_);
+
+    engine::ButtonOptions o;
+    o.x = 160;
+    o.y = cardTop + 0.8 * cardH;
+    o.width = 250;
+    o.height = 32 * a;
+    o.shape = engine::ButtonOptions::Shape::RoundedRect;
+    o.cornerRadius = 7;
+    o.fillDefault = Color::rgb255(41, 157, 255);
+    o.fillOver = Color::rgb255(41 * 0.8, 157 * 0.8, 255 * 0.8);
+    o.label = "登入";
+    o.fontSize = 16;
+    o.labelDefault = o.labelOver = Color::grey(1);
+    o.onRelease = [this](const engine::TouchEvent&) { login(); };
+    engine::Button::make(e, view(), std::move(o));
+}
+
+void LoginPage::login() {
+    if (sending_) return;
+    std::string account = account_->text(), password = password_->text();
+    std::string testName = app_.settings.text("testAccountName");
+    std::string testPassword = app_.settings.text("testAccountPassword");
+    if (!testName.empty() && !testPassword.empty() && account == testName &&
+        password == testPassword) {
+        app_.saveRecord("student_id", account);
+        app_.platform.credentials->store(kPasswordKey, password, [](bool) {});
+        app_.saveRecord("student_name", "test");
+        app_.saveRecord("myClass", "test");
+        app_.saveRecord("level0YYYYY", 0);
+        app_.engine.scenes().gotoScene("level0");
+        return;
+    }
+    sending_ = true;
+    sendLogin(app_, lifetime(), account, password, [this] { sending_ = false; });
+}
+
+void sendLogin(App& app, const engine::Lifetime& owner, const std::string& account,
+               const std::string& password, std::function<void()> done) {
+    engine::HttpRequest r = app.httpRequest(loginUrl(app, "/api/v1/english/user/login"), "POST");
+    r.headers = {{"Content-Type", "application/json"}, {"Accept-Language", "en-US"}};
+    r.body = json{{"account", account}, {"password", password}}.dump();
+    // The account and password are those of this request, whatever the
+    // fields hold when the answer arrives.
+    app.platform.http->request(
+        r, engine::guarded(owner, [&app, account, password, done](const engine::HttpResponse& res) {
+            if (done) done();
+            if (res.isError) {
+                app.log("Network error: " + res.errorText);
+                loginFailed(app);
+                return;
+            }
+            app.log("RESPONSE: " + res.body);
+            json answer = decodeObject(res.body);
+            auto login = answer.is_object() ? answer.find("login") : answer.end();
+            if (!answer.is_object() || login == answer.end() || !login->is_object()) {
+                app.log("登入失敗");
+                loginFailed(app);
+                return;
+            }
+            saveIfPresent(app, "student_id", answerText(*login, "account"));
+            app.platform.credentials->store(kPasswordKey, password, [](bool) {});
+            saveIfPresent(app, "student_name", answerText(*login, "name"));
+            saveIfPresent(app, "myClass", answerText(*login, "regClass"));
+            sendDeviceUUID(app, account, app.state.myUUID);
+            app.log("登入成功");
+            app.saveRecord("level0YYYYY", 0);
+            app.engine.scenes().gotoScene("level0");
+        }));
+}
+
+// The decoded body of an answer to a device request, after the console
+// lines every answer gets; nothing on a transport error.
+static std::optional<json> deviceAnswer(App& app, const engine::HttpResponse& res) {
+    if (res.isError) {
+        app.log("Network error: " + res.errorText);
+        return std::nullopt;
+    }
+    app.log("RESPONSE: " + res.body);
+    return decodeObject(res.body);
+}
+
+static std::optional<std::string> deviceUuidOf(const json& answer) {
+    return answer.is_object() ? answerText(answer, "deviceUuid") : std::nullopt;
+}
+
+void sendDeviceUUID(App& app, const std::string& account, const std::string& uuid) {
+    // A registration under way means the device is not known to be
+    // registered; an older answer must not let the check compare.
+    app.state.isSentUUID = false;
+    engine::HttpRequest r =
+        app.httpRequest(loginUrl(app, devicePath(account) + "/" + uuid), "POST");
+    app.platform.http->request(
+        r, engine::guarded(app.lifetime, [&app](const engine::HttpResponse& res) {
+            auto answer = deviceAnswer(app, res);
+            if (!answer) return;
+            auto uuid = deviceUuidOf(*answer);
+            if (!uuid) {
+                app.log("UUID傳送失敗");
+                app.state.isSentUUID = false;
+                return;
+            }
+            app.log(*uuid);
+            app.saveRecord("myUUID", *uuid);
+            app.state.isSentUUID = true;
+        }));
+}
+
+void checkDeviceUUID(App& app, const std::string& account) {
+    engine::HttpRequest r = app.httpRequest(loginUrl(app, devicePath(account)));
+    app.platform.http->request(
+        r, engine::guarded(app.lifetime, [&app](const engine::HttpResponse& res) {
+            auto answer = deviceAnswer(app, res);
+            if (!answer) return;
+            auto uuid = deviceUuidOf(*answer);
+            if (!uuid) return;
+            app.log(*uuid);
+            if (*uuid == app.state.myUUID) {
+                app.log("UUID沒問題");
+                return;
+            }
+            app.log("UUID錯誤");
+            auto& scenes = app.engine.scenes();
+            if (scenes.currentName() == "loginPage") return;
+            // A native web view would cover the login screen and its alert.
+            if (app.state.webviewOpen) closeWebOverlay(app, 30);
+            scenes.gotoScene("loginPage");
+            app.platform.alerts->show({"提示", "此帳號已從其它裝置上登入\n請重新登入", {"確定"}},
+                                      [](int) {});
+        }));
+}
+
+void startDeviceCheck(App& app) {
+    app.engine.timers().cancel(app.state.deviceCheckTimer);
+    app.state.deviceCheckTimer = app.engine.timers().start(
+        app.lifetime, kCheckPeriodMs,
+        [&app](int) {
+            if (app.state.isSentUUID) checkDeviceUUID(app, app.loadRecord("student_id"));
+        },
+        0);
+}
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#include "shell/records.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "lib/files.h"
+
+namespace app {
+
+bool isPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    if (name.find("..") != std::string::npos) return false;
+    for (unsigned char c : name) {
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+    }
+    return true;
+}
+
+std::string numberText(double value) {
+    if (value == 0) return "0";  // also for -0
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.14g", value);
+    return buf;
+}
+
+std::optional<double> parseNumber(const std::string& text) {
+    size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return std::nullopt;
+    size_t end = text.find_last_not_of(" \t\r\n") + 1;
+    std::string s = text.substr(begin, end - begin);
+    const char* p = s.c_str();
+    char* stop = nullptr;
+    bool negative = *p == '-';
+    const char* digits = (*p == '-' || *p == '+') ? p + 1 : p;
+    double v;
+    if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        if (digits[2] == '\0') return std::nullopt;
+        v = static_cast<double>(std::strtoull(digits + 2, &stop, 16));
+        if (negative) v = -v;
+    } else {
+        // strtod also takes "inf" and "nan", which are no numbers here.
+        for (const char* c = digits; *c; ++c)
+            if (std::isalpha(static_cast<unsigned char>(*c)) && *c != 'e' && *c != 'E')
+                return std::nullopt;
+        v = std::strtod(p, &stop);
+    }
+    if (stop == p || *stop != '\0') return std::nullopt;
+    return v;
+}
+
+std::string Records::loadRecord(const std::string& key) const {
+    if (!isPlainFileName(key)) return "0";
+    std::string path = dir_ + "/" + key;
+    if (auto content = readFile(path)) return *content;
+    writeFileAtomically(path, "0");
+    return "0";
+}
+
+void Records::saveRecord(const std::string& key, const std::string& value) const {
+    if (!isPlainFileName(key)) return;
+    writeFileAtomically(dir_ + "/" + key, value);
+}
+
+void Records::saveRecord(const std::string& key, double value) const {
+    saveRecord(key, numberText(value));
+}
+
+std::optional<double> Records::number(const std::string& key) const {
+    return parseNumber(loadRecord(key));
+}
+
+}  // namespace app

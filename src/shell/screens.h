@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/app.h"
+
+namespace app {
+
+// Registers every screen of the app under its scene name.
+void registerScreens(App& app);
+
+}  // namespace app

@@ -1,0 +1,83 @@
+// The start-up script: runs once, before any screen exists, and ends by
+// opening the login screen. Everything after it runs in event handlers.
+#include <cmath>
+
+#include "lib/downloadData.h"
+#include "shell/app.h"
+#include "shell/backKey.h"
+#include "shell/contentCopy.h"
+#include "shell/screens.h"
+
+namespace app {
+
+using engine::Color;
+
+static void setTheme(AppState& s) {
+    s.rgb1 = 24 / 255.0;
+    s.rgb2 = 97 / 255.0;
+    s.rgb3 = 174 / 255.0;
+    s.memoryRgb = {Color{},
+                   Color::rgb255(255, 165, 165),
+                   Color::rgb255(240, 230, 123),
+                   Color::rgb255(168, 230, 161),
+                   Color::grey(0.7),
+                   Color::grey(0.7)};
+    s.memoryRgb1 = {Color{}, Color::rgb255(255, 137, 137), Color::rgb255(235, 222, 93),
+                    Color::rgb255(141, 222, 132)};
+}
+
+static double bottomInset(App& app) {
+    engine::System& sys = *app.platform.system;
+    if (sys.isAndroid()) return 30 * app.state.a;
+    return 480 - app.state.topBgY0 - sys.safeAreaHeight();
+}
+
+void runStartup(App& app) {
+    engine::Engine& e = app.engine;
+    engine::System& sys = *app.platform.system;
+    AppState& s = app.state;
+
+    app.random.seed(static_cast<unsigned>(sys.wallClockSeconds()));
+    if (sys.isAndroid()) sys.setImmersive();
+    setTheme(s);
+
+    s.a = e.aspect();
+    s.topBgY0 = sys.statusBarHeight();
+    auto strip = e.newRect(*e.stage().overlay(), 160, s.topBgY0 / 2, 320, s.topBgY0);
+    strip->fill = s.theme();
+    strip->name = "statusBarStrip";
+
+    s.topBgY = 40 * s.a;
+    s.bottomHeight = bottomInset(app);
+    e.timers().start(
+        app.lifetime, 2000, [&app](int) { app.state.bottomHeight = bottomInset(app); }, 3);
+
+    if (app.platform.speech)
+        app.platform.speech->speak(" ",
+                                   {.language = "en-US", .pitch = 1, .rate = 1, .volume = 0.1});
+    if (app.platform.sound) app.platform.sound->setVolume(1);
+
+    s.webviewOpen = false;
+    s.webView.reset();
+    // The desktop's Escape key stands for the phone's back key, so the
+    // handler is installed on every platform.
+    e.setKeyListener([&app](const engine::KeyEvent& k) { return onBackKey(app, k); });
+    s.isHeartPress = false;
+
+    s.ipadScale = s.a > 1 ? 1 / s.a : 1;
+    double dark = app.records.number("page07_mode11").value_or(0);
+    s.mainBgColor = std::abs(1 - dark);
+    sys.setBackgroundGrey(s.mainBgColor);
+    sys.setStatusBarTransparentLight();
+
+    createFolder(app, "data");
+    copyShippedContent(app);
+    if (app.platform.http)
+        checkVersionAndDownloadData(app, app.settings.text("contentHost") + "/english/", "data",
+                                    "version.json");
+
+    registerScreens(app);
+    e.scenes().gotoScene("loginPage");
+}
+
+}  // namespace app

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "lib/downloadData.h"
+#include "shell/contentCopy.h"
+#include "support/cannedServer.h"
+#include "support/harness.h"
+
+using testing_support::CannedServer;
+using testing_support::Harness;
+using testing_support::HarnessOptions;
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of content files with their catalogue, as the bundle's data/ or
+// the content server's folder holds them.
+class ContentFolder {
+public:
+    explicit ContentFolder(const std::string& name)
+        : root_(fs::temp_directory_path() / ("lexicon-content-" + name + "-" +
+                                             std::to_string(::getpid()))) {
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    ~ContentFolder() { fs::remove_all(root_); }
+
+    // Adds a file and its catalogue entry.
+    ContentFolder& add(const std::string& file, double version, const std::string& body = "[]") {
+        write(file, body);
+        catalogue_.push_back({{"檔名", file}, {"版本", version}});
+        return *this;
+    }
+    ContentFolder& entry(json e) {
+        catalogue_.push_back(std::move(e));
+        return *this;
+    }
+    void write(const std::string& file, const std::string& body) {
+        fs::create_directories((root_ / file).parent_path());
+        std::ofstream(root_ / file, std::ios::binary) << body;
+    }
+    // Writes the catalogue as version.json (or a given body).
+    std::string finish(std::optional<std::string> body = std::nullopt) {
+        write("version.json", body.value_or(catalogue_.dump()));
+        return root_.string();
+    }
+    const fs::path& root() const { return root_; }
+
+private:
+    fs::path root_;
+    json catalogue_ = json::array();
+};
+
+// A bundle whose data/ holds the given content.
+struct FixtureBundle {
+    explicit FixtureBundle(const std::string& name) : folder(name + "-bundle") {}
+    ContentFolder& data() { return folder; }
+    std::string finish() {
+        fs::path data = folder.root() / "data";
+        folder.finish();
+        fs::create_directories(data);
+        for (auto& e : fs::directory_iterator(folder.root()))
+            if (e.is_regular_file()) fs::rename(e.path(), data / e.path().filename());
+        return folder.root().string();
+    }
+    ContentFolder folder;
+};
+
+std::vector<std::string> contentRequests(Harness& h) {
+    std::vector<std::string> out;
+    for (const auto& line : h.server->requestLog())
+        if (line.rfind("GET /english/", 0) == 0) out.push_back(line.substr(13));
+    return out;
+}
+
+bool synced(Harness& h, size_t requests) {
+    bool got = h.waitFor([&] { return contentRequests(h).size() >= requests; });
+    h.waitFor([] { return false; }, 300);  // let the answers land
+    return got;
+}
+
+TEST(ContentCopy, FirstStartOfflineCopiesEverythingAndRecordsTheShippedVersions) {
+    FixtureBundle bundle("first");
+    bundle.data().add("Book A.json", 1, R"([{"A":"apple"}])").add("Book B.json", 2);
+    bundle.data().add("parts_of_speech.json", 1, "{}");
+    HarnessOptions o;
+    o.bundleDir = bundle.finish();
+    Harness h(o);
+    EXPECT_EQ(h.document("data/Book A.json"), R"([{"A":"apple"}])");
+    EXPECT_TRUE(h.document("data/version.json").has_value());
+    EXPECT_EQ(h.document("version_Book A"), "1");
+    EXPECT_EQ(h.document("version_Book B"), "2");
+    EXPECT_EQ(h.document("version_parts_of_speech"), "1");
+    ASSERT_TRUE(h.waitFor([&] {
+        for (const auto& l : h.system.logLines)
+            if (l.rfind("Network error - download failed: ", 0) == 0) return true;
+        return false;
+    }));
+}
+
+TEST(ContentCopy, ASecondStartReplacesNothingFromTheBundle) {
+    FixtureBundle bundle("second");
+    bundle.data().add("Book A.json", 3, "[1]");
+    HarnessOptions o;
+    o.bundleDir = bundle.finish();
+    auto documents = fs::temp_directory_path() / ("lexicon-second-" + std::to_string(::getpid()));
+    fs::remove_all(documents);
+    o.documentsDir = documents;
+    {
+        Harness first(o);
+        first.writeDocument("data/Book A.json", "[2]");  // a newer book from the server
+        first.app->saveRecord("version_Book A", 4);
+    }
+    {
+        Harness second(o);
+        EXPECT_EQ(second.document("data/Book A.json"), "[2]");
+        EXPECT_EQ(second.document("version_Book A"), "4");
+    }
+    fs::remove_all(documents);
+}
+
+TEST(ContentCopy, AFileMissingFromTheBundleGetsNoVersion) {
+    FixtureBundle bundle("missing");
+    bundle.data().add("Here.json", 2);
+    bundle.data().entry({{"檔名", "Gone.json"}, {"版本", 5}});
+    bundle.data().entry({{"檔名", "../memory.json"}, {"版本", 5}});
+    HarnessOptions o;
+    o.bundleDir = bundle.finish();
+    Harness h(o);
+    EXPECT_EQ(h.document("version_Here"), "2");
+    EXPECT_FALSE(h.document("version_Gone").has_value());
+    EXPECT_FALSE(fs::exists(h.documentsDir() / "memory.json"));
+}
+
+struct RuleCase {
+    const char* recorded;  // nullptr: never recorded
+    double server;
+    bool fetched;
+    const char* recordedAfter;
+};
+
+TEST(ContentSync, FetchesOnlyNewerOrUnrecordedFiles) {
+    const RuleCase cases[] = {
+        {nullptr, 3, true, "3"}, {nullptr, 1, true, "1"},  {nullptr, 0.5, true, "1"},
+        {"2", 3, true, "3"},     {"2", 2, false, "2"},     {"2", 1, false, "2"},
+        {"1", 1, false, "1"},    {"1", 0.5, false, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.recorded ? c.recorded : "none") + " -> " +
+                     std::to_string(c.server));
+        ContentFolder server("rule");
+        server.add("Book.json", c.server, "[\"new\"]");
+        HarnessOptions o;
+        o.server = true;
+        o.serverContentDir = server.finish();
+        o.bundleDir = FixtureBundle("rule").finish();
+        if (c.recorded) o.documents["version_Book"] = c.recorded;
+        o.documents["data/Book.json"] = "[\"old\"]";
+        Harness h(o);
+        ASSERT_TRUE(synced(h, c.fetched ? 2 : 1));
+        EXPECT_EQ(contentRequests(h).size(), c.fetched ? 2u : 1u);
+        EXPECT_EQ(h.document("data/Book.json"), c.fetched ? "[\"new\"]" : "[\"old\"]");
+        EXPECT_EQ(h.document("version_Book"), c.recordedAfter);
+    }
+}
+
+TEST(ContentSync, ANewBookIsFetchedOnceAndTheCatalogueStored) {
+    ContentFolder server("newbook");
+    server.add("新書 第一冊.json", 1, R"([{"A":"new"}])");
+    std::string dir = server.finish();
+    HarnessOptions o;
+    o.server = true;
+    o.serverContentDir = dir;
+    o.bundleDir = FixtureBundle("newbook").finish();
+    auto documents = fs::temp_directory_path() / ("lexicon-newbook-" + std::to_string(::getpid()));
+    fs::remove_all(documents);
+    o.documentsDir = documents;
+    {
+        Harness h(o);
+        ASSERT_TRUE(synced(h, 2));
+        EXPECT_EQ(contentRequests(h)[1],
+                  "%E6%96%B0%E6%9B%B8+%E7%AC%AC%E4%B8%80%E5%86%8A.json");
+        EXPECT_EQ(h.document("data/新書 第一冊.json"), R"([{"A":"new"}])");
+        EXPECT_EQ(h.document("version_新書 第一冊"), "1");
+        EXPECT_EQ(json::parse(*h.document("data/version.json")).size(), 1u);
+    }
+    {
+        Harness again(o);
+        ASSERT_TRUE(synced(again, 1));
+        EXPECT_EQ(contentRequests(again).size(), 1u) << "version 1 is not fetched again";
+    }
+    fs::remove_all(documents);
+}
+
+TEST(ContentSync, NamesAreEncodedBeforeTheirFirstFullStop) {
+    EXPECT_EQ(app::contentFileUrl("B/", "Unit 1.json"), "B/Unit+1.json");
+    EXPECT_EQ(app::contentFileUrl("B/", "中 文.json"), "B/%E4%B8%AD+%E6%96%87.json");
+    EXPECT_EQ(app::contentFileUrl("B/", "it's.png"), "B/it%27s.png");
+    EXPECT_EQ(app::contentFileUrl("B/", "x.tar.gz"), "B/x.tar.gz");
+}
+
+struct BadCatalogueCase {
+    const char* name;
+    int status;
+    const char* body;
+};
+
+TEST(ContentSync, ABadCatalogueChangesNothing) {
+    const BadCatalogueCase cases[] = {
+        {"404", 404, R"([{"檔名":"Book.json","版本":9}])"},
+        {"html", 200, "<html><body>error</body></html>"},
+        {"object", 200, R"({"檔名":"Book.json","版本":9})"},
+        {"empty", 200, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CannedServer canned(c.status, c.body);
+        HarnessOptions o;
+        o.settings["contentHost"] = canned.baseUrl();
+        o.bundleDir = FixtureBundle(c.name).finish();
+        o.documents["data/version.json"] = "[]";
+        o.documents["version_Book"] = "1";
+        Harness h(o);
+        ASSERT_TRUE(h.waitFor([&] { return !canned.paths().empty(); }));
+        h.waitFor([] { return false; }, 300);
+        EXPECT_EQ(canned.paths().size(), 1u) << "no file is fetched";
+        EXPECT_EQ(h.document("data/version.json"), "[]");
+        EXPECT_EQ(h.document("version_Book"), "1");
+        EXPECT_NE(std::find(h.system.logLines.begin(), h.system.logLines.end(), "json not exist!"),
+                  h.system.logLines.end());
+    }
+}
+
+TEST(ContentSync, AFailedOrInvalidDownloadKeepsTheOldFileAndItsRecord) {
+    const std::string catalogue = R"([{"檔名":"Book.json","版本":5}])";
+    struct Case {
+        const char* name;
+        testing_support::CannedAnswer book;
+    };
+    const Case cases[] = {
+        {"500", {500, R"(["new"])"}},
+        {"404", {404, R"(["new"])"}},
+        {"not json", {200, "<html>oops</html>", "text/html"}},
+        {"cut short", {200, R"(["new", "and", "more", "words"])", "application/json", true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CannedServer canned({{"/english/version.json", {200, catalogue}},
+                             {"/english/Book.json", c.book}});
+        HarnessOptions o;
+        o.settings["contentHost"] = canned.baseUrl();
+        o.bundleDir = FixtureBundle(std::string("bad-") + c.name).finish();
+        o.documents["data/Book.json"] = R"(["old"])";
+        o.documents["version_Book"] = "2";
+        Harness h(o);
+        ASSERT_TRUE(h.waitFor([&] { return canned.paths().size() >= 2; }));
+        h.waitFor([] { return false; }, 300);
+        EXPECT_EQ(h.document("data/Book.json"), R"(["old"])");
+        EXPECT_EQ(h.document("version_Book"), "2") << "so the next start fetches it again";
+        EXPECT_EQ(h.document("data/version.json"), catalogue);
+        for (auto& e : fs::directory_iterator(h.documentsDir() / "data"))
+            EXPECT_EQ(e.path().extension(), ".json") << "no temporary left: " << e.path();
+    }
+}
+
+TEST(ContentSync, UnsafeAndRepeatedNamesAreNotFetched) {
+    const std::string catalogue =
+        R"([{"檔名":"../memory.json","版本":2},{"檔名":"a/b.json","版本":2},)"
+        R"({"檔名":"Unit 1.json","版本":2},{"檔名":"Unit 1.json","版本":3},{"檔名":7,"版本":2},)"
+        R"({"檔名":"NoVersion.json"}])";
+    CannedServer canned({{"/english/version.json", {200, catalogue}},
+                         {"/english/Unit+1.json", {200, "[1]"}}});
+    HarnessOptions o;
+    o.settings["contentHost"] = canned.baseUrl();
+    o.bundleDir = FixtureBundle("unsafe").finish();
+    Harness h(o);
+    ASSERT_TRUE(h.waitFor([&] { return h.document("data/Unit 1.json").has_value(); }));
+    h.waitFor([] { return false; }, 300);
+    EXPECT_EQ(canned.paths(), (std::vector<std::string>{"GET /english/version.json",
+                                                        "GET /english/Unit+1.json"}));
+    EXPECT_EQ(h.document("version_Unit 1"), "2");
+    EXPECT_FALSE(fs::exists(h.documentsDir() / "memory.json"));
+    EXPECT_FALSE(fs::exists(h.documentsDir() / "data" / "a"));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "lib/alert.h"
+#include "lib/btn.h"
+#include "support/harness.h"
+#include "support/testScreen.h"
+
+using testing_support::addTestScreen;
+using testing_support::Harness;
+using testing_support::HarnessOptions;
+
+namespace {
+
+TEST(RoundedAlert, OnTheStageItSurvivesAChangeOfScreen) {
+    Harness h;
+    addTestScreen(h, "one", std::nullopt);
+    addTestScreen(h, "two", std::nullopt);
+    h.engine->scenes().gotoScene("one");
+    app::roundedAlert(*h.app, "提示", "訊息", nullptr, [] {});
+    h.engine->scenes().gotoScene("two");
+    h.engine->scenes().removeScene("one");
+    h.advance(300);
+    EXPECT_TRUE(h.shows("訊息"));
+    ASSERT_TRUE(h.tapText("NO"));
+    EXPECT_FALSE(h.shows("訊息"));
+}
+
+TEST(RoundedAlert, YesRemovesTheDialogThenCallsOnce) {
+    Harness h;
+    int calls = 0;
+    bool shownDuringCall = true;
+    app::roundedAlert(*h.app, "提示", "確定?", nullptr, [&] {
+        ++calls;
+        shownDuringCall = h.shows("確定?");
+    });
+    h.advance(300);
+    ASSERT_TRUE(h.tapText("YES"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(shownDuringCall);
+    h.tap(247.5, 220 + 139.5 * h.app->state.a / 2 - 25 * h.app->state.a);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(RoundedAlert, TheCoverSwallowsTouchesAndTheDialogFadesIn) {
+    Harness h;
+    int below = 0;
+    auto under = h.engine->newRect(*h.engine->stage().sceneLayer(), 160, 240, 320, 480);
+    under->setTouchListener([&](const engine::TouchEvent&) {
+        ++below;
+        return true;
+    });
+    app::roundedAlert(*h.app, "提示", "訊息", nullptr, [] {});
+    auto group = h.engine->stage().overlay()->children().back();
+    EXPECT_EQ(group->alpha, 0);
+    h.advance(125);
+    EXPECT_NEAR(group->alpha, 0.5, 0.15);
+    h.advance(200);
+    EXPECT_EQ(group->alpha, 1);
+    for (auto [x, y] : {std::pair{10.0, 10.0}, {160.0, 470.0}, {160.0, 220.0}}) h.tap(x, y);
+    EXPECT_EQ(below, 0);
+    EXPECT_TRUE(h.shows("訊息"));
+}
+
+TEST(RoundedAlert, LongMessagesShrinkAndDarkModeTakesTheDarkLook) {
+    HarnessOptions o;
+    o.documents["page07_mode11"] = "0.905";
+    Harness h(o);
+    std::string longText;
+    for (int i = 0; i < 30; ++i) longText += "這是一段很長的訊息";
+    app::roundedAlert(*h.app, "提示", longText, nullptr, [] {});
+    h.advance(300);
+    auto message = h.findText(longText);
+    ASSERT_NE(message, nullptr);
+    EXPECT_LT(message->size(), 15);
+    EXPECT_GE(message->size(), 5);
+    EXPECT_NEAR(message->fill->r, 0.905, 1e-9);
+    EXPECT_NEAR(message->fill->a, 0.6, 1e-9);
+    auto group = std::static_pointer_cast<engine::Group>(h.engine->stage().overlay()->children().back());
+    bool tinted = false;
+    for (const auto& c : group->children())
+        if (c->kind() == engine::DisplayObject::Kind::Image)
+            tinted = static_cast<engine::Image&>(*c).tint == engine::Color::rgb255(29, 39, 52);
+    EXPECT_TRUE(tinted);
+}
+
+TEST(Toast, ShowsTwoHundredMillisecondsThenFadesForOneSecond) {
+    Harness h;
+    app::alert2(*h.app, "目前沒有紀錄");
+    h.advance(100);
+    app::alert2(*h.app, "第二則");
+    auto& overlay = *h.engine->stage().overlay();
+    size_t withToasts = overlay.numChildren();
+    auto first = overlay.children()[withToasts - 2];
+    EXPECT_EQ(first->alpha, 1);
+    h.advance(150);  // 250 ms: fading
+    EXPECT_LT(first->alpha, 1);
+    EXPECT_GT(first->alpha, 0.9) << "in-quad easing starts slowly";
+    h.advance(1000);  // 1250 ms: gone
+    EXPECT_TRUE(first->removed());
+    EXPECT_TRUE(h.shows("第二則")) << "each toast keeps its own schedule";
+    h.advance(150);
+    EXPECT_FALSE(h.shows("第二則"));
+    EXPECT_EQ(overlay.numChildren(), withToasts - 2);
+}
+
+TEST(Buttons, StandardButtonAndBackArrowGeometry) {
+    Harness h;
+    auto group = h.engine->newGroup(*h.engine->stage().sceneLayer());
+    int released = 0;
+    auto b = app::btn1(*h.app, "確 認", 160, 300, 100, 31, [&](const engine::TouchEvent&) {
+        ++released;
+    }, *group);
+    EXPECT_NEAR(b->shapeObject()->height(), 26.15625, 1e-9);
+    EXPECT_NEAR(b->shapeObject()->fill->a, 0.8, 1e-9);
+    h.touch(engine::TouchEvent::Phase::Began, 160, 300);
+    EXPECT_NEAR(b->shapeObject()->fill->r, 0.153, 0.001);
+    EXPECT_NEAR(b->shapeObject()->fill->g, 0.308, 0.001);
+    EXPECT_NEAR(b->shapeObject()->fill->b, 0.413, 0.001);
+    h.touch(engine::TouchEvent::Phase::Ended, 160, 300);
+    EXPECT_EQ(released, 1);
+
+    auto back = app::backBtn(*h.app, [&](const engine::TouchEvent&) { ++released; }, *group);
+    engine::Bounds bb = back->contentBounds();
+    EXPECT_NEAR(bb.width(), 80, 1e-9);
+    EXPECT_NEAR(bb.xMin, -20, 1e-9);
+    EXPECT_NEAR(bb.height(), h.app->state.topBgY, 1e-9);
+    h.tap(1, h.app->state.topBgY / 2);
+    EXPECT_EQ(released, 2) << "the visible part starts at the left edge";
+}
+
+TEST(Buttons, LabelGreyFollowsDarkMode) {
+    HarnessOptions o;
+    o.documents["page07_mode11"] = "0.905";
+    Harness h(o);
+    auto group = h.engine->newGroup(*h.engine->stage().sceneLayer());
+    auto b = app::btn1(*h.app, "OK", 160, 300, 100, 31, [](const engine::TouchEvent&) {}, *group);
+    EXPECT_NEAR(b->labelText()->fill->r, std::abs(0.905 * 1.95 - 1), 1e-9);
+}
+
+}  // namespace

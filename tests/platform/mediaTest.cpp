@@ -1,0 +1,144 @@
+// MediaLoader and the media plugin on a machine without an audio device:
+// speech and sound must fail quietly, and nothing of the media stack may be
+// loaded before it is used.
+#include <gtest/gtest.h>
+
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/mediaLoader.h"
+#include "realTimeWait.h"
+
+namespace {
+
+using platform_test::settle;
+using platform_test::waitFor;
+
+bool contains(const std::vector<std::string>& lines, const std::string& part) {
+    for (const std::string& line : lines)
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// Whether a shared library whose name contains `name` is mapped into this
+// process.
+bool loaded(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    std::stringstream all;
+    all << maps.rdbuf();
+    return all.str().find(name) != std::string::npos;
+}
+
+// A short silent 16-bit mono WAV file.
+void writeWav(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 samples = 800, rate = 8000;
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples * 2);
+    for (quint32 i = 0; i < samples; ++i) out << qint16(0);
+}
+
+class MediaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bundle.isValid());
+        writeWav(bundle.filePath("tap.wav"));
+    }
+
+    // The plugin is looked for on first use; without it there is nothing to
+    // test.
+    bool pluginMissing() const { return contains(lines, "unavailable: Cannot load library"); }
+
+    QTemporaryDir bundle;
+    std::vector<std::string> lines;
+    platform::MediaLoader media{bundle.path().toStdString(),
+                                [this](const std::string& line) { lines.push_back(line); }};
+};
+
+TEST_F(MediaTest, SpeechWithoutAudioFailsQuietly) {
+    int started = 0, done = 0;
+    engine::SpeechEvents events{.onStart = [&] { ++started; }, .onDone = [&] { ++done; }};
+    // As at start-up: words before the engine exists, then the warm-up.
+    media.speech()->speak("apple", {.rate = 0.9}, events);
+    media.warmUpLater();
+    // Ends either way: spoken (a machine with audio) or failed with a line.
+    ASSERT_TRUE(waitFor([&] { return done > 0 || contains(lines, "speech"); }, 10000))
+        << "speech neither finished nor failed";
+    if (pluginMissing()) GTEST_SKIP() << "the media plugin was not built";
+    settle(100);
+    if (contains(lines, "speech failed")) {
+        EXPECT_EQ(lines.size(), 1u) << "one line for the failure";
+        EXPECT_EQ(started, 0) << "no event after a failure";
+        EXPECT_EQ(done, 0) << "no event after a failure";
+    } else {
+        EXPECT_EQ(started, 1);
+        EXPECT_EQ(done, 1);
+    }
+
+    // And it keeps failing quietly: the next words, a stop, more words.
+    media.speech()->speak("banana", {}, events);
+    media.speech()->stop();
+    media.speech()->speak("cherry", {.pitch = 3, .rate = -2, .volume = 5}, events);
+    settle(300);
+}
+
+TEST_F(MediaTest, SoundWithoutAudioFailsQuietly) {
+    media.sound()->setVolume(0.5);
+    media.sound()->play("tap.wav");
+    media.sound()->play("tap.wav");
+    media.sound()->play("sound/missing.wav");
+    media.sound()->play("sound/missing.wav");
+    if (pluginMissing()) GTEST_SKIP() << "the media plugin was not built";
+    settle(300);
+    std::vector<std::string> missing;
+    for (const std::string& line : lines)
+        if (line.find("sound/missing.wav") != std::string::npos) missing.push_back(line);
+    EXPECT_EQ(missing.size(), 1u) << "a missing file is reported once";
+}
+
+// Start-up must not pay for Qt TextToSpeech or Qt Multimedia: speaking and
+// setting the volume load nothing until the warm-up. Runs in a fresh
+// process, so that no earlier test has loaded them.
+TEST(MediaLoaderDeathTest, LoadsTheMediaStackOnlyAtTheWarmUp) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto check = [](bool ok, const char* what) {
+        if (ok) return;
+        std::fprintf(stderr, "%s\n", what);
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(
+        {
+            std::vector<std::string> lines;
+            platform::MediaLoader media(".", [&](const std::string& l) { lines.push_back(l); });
+            auto mediaLoaded = [] {
+                return loaded("libQt6TextToSpeech") || loaded("libQt6Multimedia");
+            };
+            media.sound()->setVolume(0.5);
+            media.speech()->speak(" ", {.volume = 0.1});
+            settle(200);
+            check(!mediaLoaded(), "loaded before the warm-up");
+            media.warmUpLater();
+            check(!mediaLoaded(), "loaded inside warmUpLater()");
+            check(waitFor([&] { return loaded("libQt6TextToSpeech") || !lines.empty(); }),
+                  "not loaded by the warm-up");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

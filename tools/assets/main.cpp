@@ -1,0 +1,63 @@
+// lexicon_assets OUTPUT_DIR: draws every image the app ships into OUTPUT_DIR,
+// at the bundle paths the app asks for. The build runs it for the `bundle`
+// target.
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "assets.h"
+
+static QImage render(const assets::Asset& asset) {
+    QImage image(asset.pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(assets::kPixelsPerUnit, assets::kPixelsPerUnit);
+    asset.draw(p, QSizeF(asset.pixels) / assets::kPixelsPerUnit);
+    return image;
+}
+
+// Writes through a temporary file, so an interrupted build never leaves a
+// truncated PNG behind.
+static bool write(const QImage& image, const QString& file, QString& error) {
+    if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
+        error = "cannot create the folder";
+        return false;
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {
+        error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+int main(int argc, char** argv) {
+    if (argc != 2 || argv[1][0] == '\0') {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argc > 0 ? argv[0] : "lexicon_assets");
+        return 2;
+    }
+    // Text needs a QGuiApplication; the tool only paints into images, so it
+    // never needs a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (!QFontDatabase::families().contains(assets::kFontFamily)) {
+        std::fprintf(stderr, "lexicon_assets: the font \"%s\" is not installed\n",
+                     assets::kFontFamily);
+        return 1;
+    }
+    const QDir outDir(QString::fromLocal8Bit(argv[1]));
+    for (const auto& asset : assets::allAssets()) {
+        const QString file = outDir.filePath(QString::fromUtf8(asset.path));
+        QString error;
+        if (!write(render(asset), file, error)) {
+            std::fprintf(stderr, "lexicon_assets: %s: %s\n", qPrintable(file), qPrintable(error));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,25 @@
+#include "tour.h"
+
+namespace tour {
+
+void homeRoad(Tour& tour) {
+    // The test account's class sees every shipped book.
+    auto options = tour.options;
+    options.settings["testAccountName"] = "tour";
+    options.settings["testAccountPassword"] = "tour";
+    testing_support::Harness h(options);
+    h.textInputs.at(h.textInputs.size() - 2)->type("tour");
+    h.textInputs.back()->type("tour");
+    h.tapText("登入");
+    tour.shot(h, "level0-light");
+
+    const auto& s = h.app->state;
+    h.tap(20, s.topBgY0 + s.topBgY / 2);  // the menu button
+    tour.shot(h, "level0-menu-light");
+    h.tap(30, (s.topBgY0 + s.topBgY + 26) / 2);  // the moon
+    tour.shot(h, "level0-menu-dark");
+    h.tap(300, 300);  // the cover
+    tour.shot(h, "level0-dark");
+}
+
+}  // namespace tour
