@@ -24,15 +24,9 @@ bool writeFileAtomically(const std::string& path, const std::string& content) {
     static std::atomic<unsigned> counter{0};
     namespace fs = std::filesystem;
     fs::path target(path);
-    // Built by appending: GCC 12 warns falsely (-Wrestrict) on a chain of +.
-    std::string name = ".";
-    name += target.filename().string();
-    name += '.';
-    name += std::to_string(::getpid());
-    name += '.';
-    name += std::to_string(counter++);
-    name += ".tmp";
-    fs::path temp = target.parent_path() / name;
+    fs::path temp = target.parent_path() /
+                    ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+                     std::to_string(counter++) + ".tmp");
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const char* data = content.data();

@@ -205,6 +205,10 @@ void Renderer::paintText(Pass& pass, const engine::Text& text, const engine::Tra
         const Sprite& s = sprite(text, layout, colour, t);
         const engine::Point origin = t.apply({box.xMin, box.yMin});
         p.setTransform(QTransform());
+        // A copy of whole pixels. With smooth transformation on, Qt blends
+        // even an untransformed image through its general path, about
+        // twenty times slower for a sprite.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.drawImage(QPointF(std::round(origin.x) - s.pad, std::round(origin.y) - s.pad), s.image);
         return;
     }
@@ -264,11 +268,13 @@ void Renderer::paintImage(Pass& pass, const engine::Image& image, const engine::
         if (size.isEmpty()) return;
         const QImage& drawn = variant(image.path, *source, image.tint, size, t.a < 0, t.d < 0);
         p.setTransform(QTransform());
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);  // whole pixels, as for texts
         p.drawImage(QPoint(x0, y0), drawn);
         return;
     }
     const QImage& drawn = variant(image.path, *source, image.tint, source->size(), false, false);
     p.setTransform(qtTransform(t));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.drawImage(qtRect(box), drawn);
 }
 

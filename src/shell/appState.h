@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "study/wordBook.h"
 
 namespace app {
+
+class NoteEditor;
 
 struct AppState {
     // Layout, in content units.
@@ -57,10 +60,38 @@ struct AppState {
     std::vector<std::string> level0topic;
     int levelSelect = 0;
 
+    // Word study. The open book's units in book order (from the unit list),
+    // the unit opened last (from 1), the list on screen and the row opened
+    // last in it (from 1).
+    BookUnits allShowWords;
+    int levelSelect1 = 0;
+    WordList showWords;
+    int levelSelect2 = 0;
+    // Handed from the word list to the quiz menu.
+    WordList quizWords;
+    // The word list shows the missed words of a quiz run (results screen).
+    bool reviewMode = false;
+    // Set by a sort choice: the rebuilt word list keeps showWords as sorted.
+    bool reloadMode = false;
+    // How often the word list applied the stored order since it was hidden.
+    int reloadTime = 0;
+    // The familiarity marker and the bookmark heart that the word card or a
+    // quiz screen shows; removed before the next one is made.
+    std::weak_ptr<engine::Group> memoryGroup0;
+    std::weak_ptr<engine::Group> saveGroup0;
+    // The one familiarity popup open, for all familiarity markers together.
+    std::weak_ptr<engine::Group> memoryPopup;
+
     // Device registration and the single-device check.
     std::string myUUID;
     bool isSentUUID = false;
     engine::TimerHandle deviceCheckTimer;
+
+    // The centre y of the line that the latest tappable sentence ended on.
+    double nowYY = 0;
+    // The word card's note editor while it is open, above every screen: it
+    // outlives the card when the back key leaves it.
+    std::shared_ptr<NoteEditor> noteEditor;
 };
 
 }  // namespace app

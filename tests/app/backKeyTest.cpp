@@ -78,7 +78,8 @@ TEST(BackKey, NoAsBackTargetIgnoresTheKey) {
     EXPECT_TRUE(h.engine->dispatchKey({"back", engine::KeyEvent::Phase::Up}));
     EXPECT_EQ(h.scene(), "busy");
     EXPECT_EQ(promptCount(h), 0u);
-    for (const auto& line : h.system.logLines) EXPECT_EQ(line.rfind("gotoScene", 0), std::string::npos);
+    for (const auto& line : h.system.logLines)
+        EXPECT_EQ(line.rfind("gotoScene", 0), std::string::npos);
 }
 
 TEST(BackKey, ClosesAnOpenOverlayWithAThirtyMillisecondGuard) {

@@ -22,8 +22,8 @@ namespace {
 class ContentFolder {
 public:
     explicit ContentFolder(const std::string& name)
-        : root_(fs::temp_directory_path() / ("lexicon-content-" + name + "-" +
-                                             std::to_string(::getpid()))) {
+        : root_(fs::temp_directory_path() /
+                ("lexicon-content-" + name + "-" + std::to_string(::getpid()))) {
         fs::remove_all(root_);
         fs::create_directories(root_);
     }
@@ -145,8 +145,8 @@ struct RuleCase {
 
 TEST(ContentSync, FetchesOnlyNewerOrUnrecordedFiles) {
     const RuleCase cases[] = {
-        {nullptr, 3, true, "3"}, {nullptr, 1, true, "1"},  {nullptr, 0.5, true, "1"},
-        {"2", 3, true, "3"},     {"2", 2, false, "2"},     {"2", 1, false, "2"},
+        {nullptr, 3, true, "3"}, {nullptr, 1, true, "1"}, {nullptr, 0.5, true, "1"},
+        {"2", 3, true, "3"},     {"2", 2, false, "2"},    {"2", 1, false, "2"},
         {"1", 1, false, "1"},    {"1", 0.5, false, "1"},
     };
     for (const auto& c : cases) {
@@ -182,8 +182,7 @@ TEST(ContentSync, ANewBookIsFetchedOnceAndTheCatalogueStored) {
     {
         Harness h(o);
         ASSERT_TRUE(synced(h, 2));
-        EXPECT_EQ(contentRequests(h)[1],
-                  "%E6%96%B0%E6%9B%B8+%E7%AC%AC%E4%B8%80%E5%86%8A.json");
+        EXPECT_EQ(contentRequests(h)[1], "%E6%96%B0%E6%9B%B8+%E7%AC%AC%E4%B8%80%E5%86%8A.json");
         EXPECT_EQ(h.document("data/新書 第一冊.json"), R"([{"A":"new"}])");
         EXPECT_EQ(h.document("version_新書 第一冊"), "1");
         EXPECT_EQ(json::parse(*h.document("data/version.json")).size(), 1u);
@@ -249,8 +248,8 @@ TEST(ContentSync, AFailedOrInvalidDownloadKeepsTheOldFileAndItsRecord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CannedServer canned({{"/english/version.json", {200, catalogue}},
-                             {"/english/Book.json", c.book}});
+        CannedServer canned(
+            {{"/english/version.json", {200, catalogue}}, {"/english/Book.json", c.book}});
         HarnessOptions o;
         o.settings["contentHost"] = canned.baseUrl();
         o.bundleDir = FixtureBundle(std::string("bad-") + c.name).finish();
@@ -272,16 +271,16 @@ TEST(ContentSync, UnsafeAndRepeatedNamesAreNotFetched) {
         R"([{"檔名":"../memory.json","版本":2},{"檔名":"a/b.json","版本":2},)"
         R"({"檔名":"Unit 1.json","版本":2},{"檔名":"Unit 1.json","版本":3},{"檔名":7,"版本":2},)"
         R"({"檔名":"NoVersion.json"}])";
-    CannedServer canned({{"/english/version.json", {200, catalogue}},
-                         {"/english/Unit+1.json", {200, "[1]"}}});
+    CannedServer canned(
+        {{"/english/version.json", {200, catalogue}}, {"/english/Unit+1.json", {200, "[1]"}}});
     HarnessOptions o;
     o.settings["contentHost"] = canned.baseUrl();
     o.bundleDir = FixtureBundle("unsafe").finish();
     Harness h(o);
     ASSERT_TRUE(h.waitFor([&] { return h.document("data/Unit 1.json").has_value(); }));
     h.waitFor([] { return false; }, 300);
-    EXPECT_EQ(canned.paths(), (std::vector<std::string>{"GET /english/version.json",
-                                                        "GET /english/Unit+1.json"}));
+    EXPECT_EQ(canned.paths(),
+              (std::vector<std::string>{"GET /english/version.json", "GET /english/Unit+1.json"}));
     EXPECT_EQ(h.document("version_Unit 1"), "2");
     EXPECT_FALSE(fs::exists(h.documentsDir() / "memory.json"));
     EXPECT_FALSE(fs::exists(h.documentsDir() / "data" / "a"));

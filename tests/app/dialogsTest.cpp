@@ -75,7 +75,8 @@ TEST(RoundedAlert, LongMessagesShrinkAndDarkModeTakesTheDarkLook) {
     EXPECT_GE(message->size(), 5);
     EXPECT_NEAR(message->fill->r, 0.905, 1e-9);
     EXPECT_NEAR(message->fill->a, 0.6, 1e-9);
-    auto group = std::static_pointer_cast<engine::Group>(h.engine->stage().overlay()->children().back());
+    auto group =
+        std::static_pointer_cast<engine::Group>(h.engine->stage().overlay()->children().back());
     bool tinted = false;
     for (const auto& c : group->children())
         if (c->kind() == engine::DisplayObject::Kind::Image)
@@ -107,9 +108,8 @@ TEST(Buttons, StandardButtonAndBackArrowGeometry) {
     Harness h;
     auto group = h.engine->newGroup(*h.engine->stage().sceneLayer());
     int released = 0;
-    auto b = app::btn1(*h.app, "確 認", 160, 300, 100, 31, [&](const engine::TouchEvent&) {
-        ++released;
-    }, *group);
+    auto b = app::btn1(
+        *h.app, "確 認", 160, 300, 100, 31, [&](const engine::TouchEvent&) { ++released; }, *group);
     EXPECT_NEAR(b->shapeObject()->height(), 26.15625, 1e-9);
     EXPECT_NEAR(b->shapeObject()->fill->a, 0.8, 1e-9);
     h.touch(engine::TouchEvent::Phase::Began, 160, 300);
@@ -119,7 +119,8 @@ TEST(Buttons, StandardButtonAndBackArrowGeometry) {
     h.touch(engine::TouchEvent::Phase::Ended, 160, 300);
     EXPECT_EQ(released, 1);
 
-    auto back = app::backBtn(*h.app, [&](const engine::TouchEvent&) { ++released; }, *group);
+    auto back = app::backBtn(
+        *h.app, [&](const engine::TouchEvent&) { ++released; }, *group);
     engine::Bounds bb = back->contentBounds();
     EXPECT_NEAR(bb.width(), 80, 1e-9);
     EXPECT_NEAR(bb.xMin, -20, 1e-9);
@@ -133,7 +134,8 @@ TEST(Buttons, LabelGreyFollowsDarkMode) {
     o.documents["page07_mode11"] = "0.905";
     Harness h(o);
     auto group = h.engine->newGroup(*h.engine->stage().sceneLayer());
-    auto b = app::btn1(*h.app, "OK", 160, 300, 100, 31, [](const engine::TouchEvent&) {}, *group);
+    auto b = app::btn1(
+        *h.app, "OK", 160, 300, 100, 31, [](const engine::TouchEvent&) {}, *group);
     EXPECT_NEAR(b->labelText()->fill->r, std::abs(0.905 * 1.95 - 1), 1e-9);
 }
 

@@ -213,8 +213,7 @@ TEST(Level0, TheChosenBookIsItsPositionInTheListOfTheMoment) {
     ASSERT_TRUE(h.tapText("Second"));
     EXPECT_EQ(h.app->state.levelSelect, 2);
     EXPECT_EQ(h.app->state.level0topic, (std::vector<std::string>{"First", "Second"}));
-    // The unit list is not built yet: going there logs and stays.
-    EXPECT_TRUE(logged(h, "gotoScene: no scene named level"));
+    EXPECT_EQ(h.scene(), "level");
     openHome(h);
     EXPECT_EQ(h.app->state.levelSelect, 2) << "each build starts from the stored choice";
 }

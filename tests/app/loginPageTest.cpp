@@ -191,8 +191,8 @@ TEST(LoginPage, TheTestAccountWorksOnlyWhenSetAndMatchesExactly) {
         bool home;
     };
     const Case cases[] = {
-        {"", "", "", "", false},                    // unset: empty fields do not match
-        {"tester", "", "tester", "", false},        // half set
+        {"", "", "", "", false},              // unset: empty fields do not match
+        {"tester", "", "tester", "", false},  // half set
         {"tester", "secret", "tester", "secret", true},
         {"tester", "secret", "tester ", "secret", false},
         {"tester", "secret", "Tester", "secret", false},
@@ -241,7 +241,8 @@ TEST(DeviceRegistration, TheAccountIsOnePercentEncodedPathSegment) {
     h.app->settings.set("loginHost", canned.baseUrl());
     app::sendDeviceUUID(*h.app, "a/b?c#d e", "0A1B-2C");
     ASSERT_TRUE(h.waitFor([&] { return !canned.paths().empty(); }));
-    EXPECT_EQ(canned.paths()[0], "POST /api/v1/english/user/user/a%2Fb%3Fc%23d%20e/deviceUUID/0A1B-2C");
+    EXPECT_EQ(canned.paths()[0],
+              "POST /api/v1/english/user/user/a%2Fb%3Fc%23d%20e/deviceUUID/0A1B-2C");
 }
 
 // Logs in and waits for the registration, then leaves the login screen for

@@ -37,9 +37,14 @@ TEST_F(RecordsTest, NeverSavedKeyReadsZeroAndCreatesItsFile) {
 TEST_F(RecordsTest, NumbersAreWrittenInTheirShortestFourteenDigitForm) {
     app::Records r(dir.string());
     const std::pair<double, const char*> cases[] = {
-        {0.905, "0.905"}, {2.0, "2"},           {1.0 / 3, "0.33333333333333"},
-        {0, "0"},         {-3, "-3"},           {0.92, "0.92"},
-        {1e20, "1e+20"},  {123456789012345.0, "1.2345678901234e+14"},
+        {0.905, "0.905"},
+        {2.0, "2"},
+        {1.0 / 3, "0.33333333333333"},
+        {0, "0"},
+        {-3, "-3"},
+        {0.92, "0.92"},
+        {1e20, "1e+20"},
+        {123456789012345.0, "1.2345678901234e+14"},
         {-0.0, "0"},
     };
     for (auto [value, text] : cases) {
@@ -90,8 +95,8 @@ TEST_F(RecordsTest, SavesLeaveNoTemporaryFilesBehind) {
 
 TEST(ParseNumber, AcceptsPlainNumbersOnly) {
     const std::pair<const char*, std::optional<double>> cases[] = {
-        {"0", 0.0},      {"0.905", 0.905}, {" 2 ", 2.0},       {"-3", -3.0},
-        {"1e3", 1000.0}, {"0x10", 16.0},   {"", std::nullopt}, {"abc", std::nullopt},
+        {"0", 0.0},           {"0.905", 0.905},      {" 2 ", 2.0},          {"-3", -3.0},
+        {"1e3", 1000.0},      {"0x10", 16.0},        {"", std::nullopt},    {"abc", std::nullopt},
         {"1a", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt}, {"0x", std::nullopt},
     };
     for (auto [text, value] : cases) EXPECT_EQ(app::parseNumber(text), value) << text;

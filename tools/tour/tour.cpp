@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     tour::startupRoad(t);
     tour::loginRoad(t);
     tour::homeRoad(t);
+    tour::studyRoad(t);
     tour::webRoad(t);
+    tour::cardRoad(t);
     return t.failed() ? 1 : 0;
 }

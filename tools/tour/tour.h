@@ -30,6 +30,8 @@ public:
 void startupRoad(Tour& tour);
 void loginRoad(Tour& tour);
 void homeRoad(Tour& tour);
+void studyRoad(Tour& tour);
 void webRoad(Tour& tour);
+void cardRoad(Tour& tour);
 
 }  // namespace tour

@@ -1,0 +1,100 @@
+#include "lib/saveBtn.h"
+
+#include "engine/widgets/button.h"
+#include "lib/jsonTable.h"
+#include "lib/libWebView.h"
+
+namespace app::saveBtn {
+
+using engine::Color;
+using engine::TouchEvent;
+using json = nlohmann::json;
+
+namespace {
+
+const Color kOn{1, 0.6, 0.6, 1};
+const Color kOffAtStart = Color::grey(0.95);
+const Color kTurnedOff = Color::grey(0.9);
+// How long the touch guard outlasts a heart's touch, so that a list row
+// beneath the heart ignores that touch.
+const double kGuardMs = 30;
+
+struct Marker {
+    App& app;
+    std::string word;
+    MapCopy copy;
+    std::weak_ptr<engine::Image> heart;
+    bool touched = false;  // a touch began on the heart and has not ended
+};
+
+void toggle(Marker& m) {
+    // The copy may be shared with the markers made from the same reading,
+    // so the change goes into a copy of its own.
+    auto changed = std::make_shared<json>(*m.copy);
+    bool on = check(*changed, m.word).has_value();
+    if (on) {
+        changed->erase(m.word);
+    } else {
+        (*changed)[m.word] = 1;
+    }
+    m.copy = changed;
+    saveJsonMap(m.app, kFile, *changed);
+    if (auto heart = m.heart.lock()) heart->tint = on ? kTurnedOff : kOn;
+}
+
+}  // namespace
+
+MapCopy readMap(App& app) {
+    return std::make_shared<const json>(loadJsonMap(app, kFile));
+}
+
+std::optional<int> check(const json& map, const std::string& word) {
+    auto it = map.find(word);
+    if (it != map.end() && it->is_number() && it->get<double>() == 1) return 1;
+    return std::nullopt;
+}
+
+std::optional<int> check(App& app, const std::string& word) {
+    return check(loadJsonMap(app, kFile), word);
+}
+
+engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& parent, double x,
+                         double y, MapCopy copy) {
+    auto& e = app.engine;
+    const AppState& s = app.state;
+    auto m = std::make_shared<Marker>(Marker{app, word, copy ? copy : readMap(app), {}});
+
+    auto group = e.newGroup(parent);
+    group->x = x;
+    group->y = y;
+    engine::ButtonOptions o;
+    o.width = 35;
+    o.height = 35 * s.a;
+    o.shape = engine::ButtonOptions::Shape::Rect;
+    o.fillDefault = o.fillOver = Color{1, 1, 1, 0};
+    // The heart keeps its touch until the touch ends (the button holds the
+    // focus), so the guard set when it begins is always cleared.
+    o.onEvent = [m](const TouchEvent& ev) {
+        bool& guard = m->app.state.isHeartPress;
+        if (ev.phase == TouchEvent::Phase::Began) {
+            m->touched = true;
+            guard = true;
+        } else if (ev.phase == TouchEvent::Phase::Cancelled && m->touched) {
+            m->touched = false;
+            guard = false;
+        } else if (ev.phase == TouchEvent::Phase::Ended && m->touched) {
+            m->touched = false;
+            armTouchGuard(m->app, kGuardMs);
+        }
+        return false;
+    };
+    o.onRelease = [m](const TouchEvent&) { toggle(*m); };
+    engine::Button::make(e, *group, std::move(o));
+
+    auto heart = e.newImage(*group, "images/bt_add_heart_off.png", 0, 0, 35, 29.4 * s.a);
+    heart->tint = check(*m->copy, word) ? kOn : kOffAtStart;
+    m->heart = heart;
+    return group;
+}
+
+}  // namespace app::saveBtn

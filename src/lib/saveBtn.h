@@ -1,0 +1,37 @@
+// The bookmark marker: a heart that each tap turns on or off, stored in the
+// bookmark map saveWords.json (word "A" -> 1; removing the bookmark removes
+// the key). The map is keyed by the word alone, so a bookmark holds in every
+// book with that word.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/displayObject.h"
+#include "shell/app.h"
+
+namespace app::saveBtn {
+
+inline constexpr const char* kFile = "saveWords.json";
+
+// The bookmark map as markers hold it: read once, shared between the
+// markers that were made from one reading, never changed in place.
+using MapCopy = std::shared_ptr<const nlohmann::json>;
+MapCopy readMap(App& app);
+
+// 1 when the map bookmarks the word (its value is 1), else absent.
+std::optional<int> check(const nlohmann::json& map, const std::string& word);
+// The same, reading saveWords.json at every call.
+std::optional<int> check(App& app, const std::string& word);
+
+// The heart for `word`: a group added to `parent`, centred on (x, y), that
+// its caller owns and removes. It keeps `copy` as its copy of the map, or
+// reads saveWords.json when none is given; a tap toggles the word in that
+// copy and saves it whole. While a touch is on the heart, the touch guard
+// isHeartPress is set; it clears 30 ms after the touch ends.
+engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& parent, double x,
+                         double y, MapCopy copy = nullptr);
+
+}  // namespace app::saveBtn

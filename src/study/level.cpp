@@ -1,0 +1,100 @@
+#include "study/level.h"
+
+#include "lib/btn.h"
+#include "shell/topBar.h"
+#include "study/studyList.h"
+#include "study/wordBook.h"
+
+namespace app {
+
+using engine::Font;
+
+Level::Level(App& app) : app_(app) {
+    app.state.previousPage = "level0";
+}
+
+void Level::show(Phase phase) {
+    if (phase == Phase::Will) {
+        build();
+        return;
+    }
+    auto& scenes = app_.engine.scenes();
+    std::string previous = scenes.previousName();
+    // A screen built again after the one on show was removed can find its
+    // own name as the previous one.
+    if (!previous.empty() && previous != name()) scenes.removeScene(previous);
+    for (const char* stale : {"level0", "words", "words1"}) scenes.removeScene(stale);
+}
+
+void Level::hide(Phase phase) {
+    if (phase == Phase::Will && list_) app_.saveRecord(scrollKey(), list_->contentOffsetY());
+}
+
+std::string Level::scrollKey() const {
+    return "levelYYYYY" + std::to_string(app_.state.levelSelect);
+}
+
+void Level::build() {
+    AppState& s = app_.state;
+    const auto& titles = s.level0topic;
+    // A position outside the home screen's list names no book.
+    std::string title;
+    if (s.levelSelect >= 1 && static_cast<size_t>(s.levelSelect) <= titles.size())
+        title = titles[s.levelSelect - 1];
+
+    studyBackground(app_, view());
+    addTopBar(app_, title, 160, view());
+    // The last visit's book goes first, so that two books are never held at
+    // once.
+    s.allShowWords = {};
+    if (!title.empty()) s.allShowWords = openWordBook(app_, title);
+
+    list_ = studyList(app_, view(),
+                      {.top = s.topBgY0 + s.topBgY,
+                       .bottom = 480,
+                       .rows = s.allShowWords.size(),
+                       .render = [this](engine::Group& row, size_t index,
+                                        double height) { renderRow(row, index, height); },
+                       .open = [this](size_t index) { openUnit(index); }});
+    list_->setContentOffsetY(app_.records.number(scrollKey()).value_or(0));
+
+    backBtn(
+        app_,
+        [this](const engine::TouchEvent&) {
+            if (app_.state.previousPage) app_.engine.scenes().gotoScene(*app_.state.previousPage);
+        },
+        view());
+}
+
+void Level::renderRow(engine::Group& row, size_t index, double height) {
+    auto& e = app_.engine;
+    const AppState& s = app_.state;
+    if (index >= s.allShowWords.size()) return;
+    const WordRecord& first = s.allShowWords.first(index);
+
+    const bool twoLines = !first.title.empty();
+    const std::string label =
+        first.title0.empty() ? "Unit " + std::to_string(index + 1) : first.title0;
+    auto unit =
+        e.newText(row, label, 14, height * (twoLines ? 0.3 : 0.5), Font::systemBold(), 14, 310);
+    unit->anchorX = 0;
+    unit->alpha = 0.85;
+    unit->fill = listInk(s);
+    if (twoLines) {
+        auto subtitle = e.newText(row, first.title, 14, height * 0.7, Font::systemBold(), 12, 310);
+        subtitle->anchorX = 0;
+        subtitle->alpha = 0.6;
+        subtitle->fill = listInk(s);
+    }
+    rowSeparator(app_, row, height);
+}
+
+void Level::openUnit(size_t index) {
+    AppState& s = app_.state;
+    if (index >= s.allShowWords.size()) return;
+    s.levelSelect1 = static_cast<int>(index) + 1;
+    s.showWords = s.allShowWords.unit(index);
+    app_.engine.scenes().gotoScene("words");
+}
+
+}  // namespace app

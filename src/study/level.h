@@ -1,0 +1,31 @@
+// The unit list: the units of the book chosen on the home screen, decoded
+// afresh from data/<title>.json at every visit. A row opens the unit's word
+// list.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/widgets/tableView.h"
+#include "shell/app.h"
+
+namespace app {
+
+class Level : public engine::Scene {
+public:
+    explicit Level(App& app);
+    void show(Phase phase) override;
+    void hide(Phase phase) override;
+
+private:
+    void build();
+    void renderRow(engine::Group& row, size_t index, double height);
+    void openUnit(size_t index);
+    std::string scrollKey() const;
+
+    App& app_;
+    std::shared_ptr<engine::TableView> list_;
+};
+
+}  // namespace app

@@ -1,0 +1,42 @@
+// The word card's note editor: a panel above every screen with a multi-line
+// native text box. It belongs to no screen: the back key may leave the card
+// while it is open, and it stays until "確認" or "x".
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "shell/app.h"
+
+namespace app {
+
+// The note map: word "A" -> the student's note, for all books.
+inline constexpr const char* kNoteFile = "note.json";
+
+class NoteEditor {
+public:
+    // Opens the editor (held in AppState::noteEditor) for `word`, holding
+    // `note`, with the keyboard on its box.
+    static void open(App& app, const std::string& word, const std::string& note);
+
+    NoteEditor(App& app, std::string word);
+    NoteEditor(const NoteEditor&) = delete;
+    NoteEditor& operator=(const NoteEditor&) = delete;
+
+    const std::string& word() const { return word_; }
+
+private:
+    void build(const std::string& note);
+    // Saves the box's text as the note of the word the editor was opened
+    // for, then shows the card again with it.
+    void confirm();
+    void close();
+
+    App& app_;
+    const std::string word_;
+    engine::GroupPtr group_;
+    std::unique_ptr<engine::NativeTextInput> box_;
+};
+
+}  // namespace app

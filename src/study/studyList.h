@@ -1,0 +1,37 @@
+// The scrolling lists of the unit list and the word list: rows 50 x a high
+// on the screen's background, grey while pressed. A touch that moves more
+// than 10 units up or down scrolls the list; one that ends without that
+// opens its row.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/widgets/tableView.h"
+#include "shell/app.h"
+
+namespace app {
+
+struct StudyListOptions {
+    double top = 0, bottom = 480;  // the list's window in content units
+    size_t rows = 0;
+    // Fills row `index` (origin at its top-left corner, `height` high) when
+    // it scrolls into view.
+    std::function<void(engine::Group& row, size_t index, double height)> render;
+    std::function<void(size_t index)> open;
+};
+
+std::shared_ptr<engine::TableView> studyList(App& app, engine::Group& parent,
+                                             StudyListOptions options);
+
+// The separator along the bottom edge of a row `height` high.
+void rowSeparator(App& app, engine::Group& row, double height);
+
+// The grey of the lists' texts: dark on the light background, light in dark
+// mode.
+engine::Color listInk(const AppState& s);
+
+// The screen's background: the grey of mainBgColor over the whole area.
+void studyBackground(App& app, engine::Group& group);
+
+}  // namespace app

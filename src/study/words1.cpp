@@ -1,0 +1,339 @@
+#include "study/words1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/widgets/button.h"
+#include "lib/btn.h"
+#include "lib/files.h"
+#include "lib/jsonTable.h"
+#include "lib/memoryBtn.h"
+#include "lib/saveBtn.h"
+#include "lib/showBtnWords.h"
+#include "shell/topBar.h"
+#include "shell/webDictionary.h"
+#include "shell/wordsSound.h"
+#include "study/noteEditor.h"
+
+namespace app {
+
+using engine::Color;
+using engine::Font;
+using engine::TouchEvent;
+using json = nlohmann::json;
+
+namespace {
+
+const double kBandHeight = 80;
+const double kExampleSize = 14 * 1.1;
+// A page turns on a move of more than kTurnDistance sideways, drifting less
+// than kTurnDrift up or down, within kTurnMs of the touch's start.
+const double kTurnDistance = 65, kTurnDrift = 40, kTurnMs = 200;
+const double kTurnLockMs = 100;
+
+// The record the card shows. A position outside the list (a note confirmed
+// after the list changed) is brought inside it; an empty list shows none.
+const WordRecord* shownRecord(AppState& s) {
+    if (s.showWords.empty()) return nullptr;
+    s.levelSelect2 = std::clamp(s.levelSelect2, 1, static_cast<int>(s.showWords.size()));
+    return s.showWords[static_cast<size_t>(s.levelSelect2 - 1)].get();
+}
+
+Color inkOf(const AppState& s) {
+    return Color::grey(std::abs(1 - s.mainBgColor - 0.2));
+}
+
+std::shared_ptr<engine::Text> addText(App& app, engine::Group& g, const std::string& text,
+                                      double left, double top, double size, double wrap) {
+    auto t = app.engine.newText(g, text, left, top, Font::system(), size, wrap);
+    t->anchorX = 0;
+    t->anchorY = 0;
+    t->fill = inkOf(app.state);
+    return t;
+}
+
+// A heading of the content: white text, left edge at x and centred on y, on
+// a theme-colour label. Returns the label's box.
+engine::Bounds sectionTag(App& app, engine::Group& g, const std::string& text, double x, double y) {
+    auto& e = app.engine;
+    auto label = e.newText(g, text, x, y, Font::system(), 12);
+    label->anchorX = 0;
+    label->fill = Color::grey(1);
+    double w = label->width() + 5, h = label->height() + 3.5 * app.state.a;
+    double centre = x + label->width() / 2;
+    e.newRect(g, centre, y, w, h)->fill = app.state.theme(0.7);
+    label->toFront();
+    return {centre - w / 2, y - h / 2, centre + w / 2, y + h / 2};
+}
+
+std::shared_ptr<engine::Button> imageButton(App& app, engine::Group& g, const std::string& file,
+                                            const std::string& pressed, double x, double y,
+                                            double width, double height,
+                                            std::function<void()> onRelease) {
+    engine::ButtonOptions o;
+    o.x = x;
+    o.y = y;
+    o.width = width;
+    o.height = height;
+    o.defaultFile = file;
+    o.overFile = pressed;
+    o.onRelease = [onRelease = std::move(onRelease)](const TouchEvent&) { onRelease(); };
+    return engine::Button::make(app.engine, g, std::move(o));
+}
+
+// The part of speech that data/parts_of_speech.json gives the word; the
+// content sync may replace the file at any time, so it is read at each build.
+std::string partOfSpeech(App& app, const std::string& word) {
+    auto text = readFile(app.documentsPath("data/parts_of_speech.json"));
+    if (!text) return "";
+    json map = json::parse(*text, nullptr, false);
+    if (!map.is_object()) return "";
+    auto it = map.find(word);
+    return it != map.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+std::string noteOf(App& app, const std::string& word) {
+    json notes = loadJsonMap(app, kNoteFile);
+    auto it = notes.find(word);
+    return it != notes.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+void removeGroup(std::weak_ptr<engine::Group>& held) {
+    if (auto g = held.lock()) g->removeSelf();
+    held.reset();
+}
+
+}  // namespace
+
+Words1::Words1(App& app) : app_(app) {
+    // The card's own rebuild (after a note) follows its removal, when no
+    // screen is current: it keeps the target it had.
+    std::string from = app.engine.scenes().currentName();
+    if (from == "dic") {
+        app.state.previousPage = "dic";
+    } else if (!from.empty()) {
+        app.state.previousPage = "words";
+    }
+}
+
+void Words1::show(Phase phase) {
+    if (phase == Phase::Will) {
+        buildCard();
+        return;
+    }
+    auto& scenes = app_.engine.scenes();
+    std::string previous = scenes.previousName();
+    if (!previous.empty()) scenes.removeScene(previous);
+}
+
+void Words1::buildCard() {
+    if (card_) card_->group->removeSelf();
+    card_ = std::make_shared<Card>();
+    card_->group = app_.engine.newGroup(view());
+    engine::Group& g = *card_->group;
+    // Without a record (an empty list) the screen still opens, showing only
+    // its bars and the way back.
+    const WordRecord* word = shownRecord(app_.state);
+    addHeader(g, word);
+    if (word) addContent(g, *word);
+}
+
+void Words1::addHeader(engine::Group& g, const WordRecord* record) {
+    auto& e = app_.engine;
+    AppState& s = app_.state;
+    const double a = s.a, barBottom = s.topBgY0 + s.topBgY;
+
+    e.newRect(g, 160, barBottom + kBandHeight * a / 2, 320, kBandHeight * a)->fill = s.theme();
+    addTopBar(app_, "單字解釋", 160, g);
+
+    // Above the bands, below the content and the buttons: a swipe over the
+    // header turns pages too.
+    auto swipeArea = e.newRect(g, 160, 240, 320, 480);
+    swipeArea->fill = Color{0, 0, 0, 0.01};
+    std::weak_ptr<Card> card = card_;
+    std::weak_ptr<engine::Rect> weakArea = swipeArea;
+    swipeArea->setTouchListener([this, card, weakArea](const TouchEvent& ev) {
+        switch (ev.phase) {
+            case TouchEvent::Phase::Began:
+                app_.engine.stage().setFocus(weakArea.lock(), ev.id);
+                touchBegan(card, ev.x, ev.y);
+                break;
+            case TouchEvent::Phase::Moved:
+                touchMoved(card, ev.x, ev.y);
+                break;
+            case TouchEvent::Phase::Ended:
+            case TouchEvent::Phase::Cancelled:
+                app_.engine.stage().clearFocus(ev.id);
+                break;
+        }
+        return true;
+    });
+
+    backBtn(
+        app_,
+        [this](const TouchEvent&) {
+            app_.engine.scenes().gotoScene(app_.state.previousPage.value_or("words"));
+        },
+        g);
+    if (!record) return;
+    const WordRecord& word = *record;
+    if (s.previousPage != "dic") {
+        auto counter =
+            e.newText(g, std::to_string(s.levelSelect2) + "/" + std::to_string(s.showWords.size()),
+                      306, s.topBgY0 + s.topBgY / 2, Font::system(), 14);
+        counter->anchorX = 1;
+        counter->fill = Color::grey(1);
+    }
+
+    const double wordY = barBottom + 22 * a;
+    auto text = e.newText(g, word.A, 18, wordY, Font::systemBold(), 22 * std::sqrt(1.1));
+    text->anchorX = 0;
+    text->fill = Color::grey(1);
+    std::string lookUp = word.A;
+    imageButton(app_, g, "image1/magnifier1.png", "image1/magnifier.png", 295, wordY, 24, 21.5 * a,
+                [this, lookUp, weakGroup = std::weak_ptr(card_->group)] {
+                    webDictionary(app_, lookUp, weakGroup.lock().get());
+                });
+
+    const double phoneticsY = wordY + text->height() / 2 + 20 * a;
+    double speakerX = 25;
+    if (!word.B.empty()) {
+        auto phonetics =
+            e.newText(g, "[ " + word.B + " ]", 18, phoneticsY, Font::system(), 15 * std::sqrt(1.1));
+        phonetics->anchorX = 0;
+        phonetics->fill = Color::grey(1);
+        speakerX = 18 + phonetics->width() + 15;
+    }
+    removeGroup(s.memoryGroup0);
+    removeGroup(s.saveGroup0);
+    s.memoryGroup0 = memoryBtn::showBtn(app_, word.A, g, 295, phoneticsY);
+    s.saveGroup0 = saveBtn::showBtn(app_, word.A, g, 255, phoneticsY);
+    auto speaker =
+        imageButton(app_, g, "image1/voice3.png", "image1/voice2.png", speakerX, phoneticsY + 1, 24,
+                    25 * a, [this, lookUp] { wordsSound1(app_, lookUp); });
+    speaker->alpha = 0.8;
+}
+
+void Words1::addContent(engine::Group& g, const WordRecord& word) {
+    const double a = app_.state.a;
+    std::weak_ptr<Card> card = card_;
+    auto view =
+        engine::ScrollView::make(app_.engine, g,
+                                 {.left = 0,
+                                  .top = app_.state.topBgY0 + app_.state.topBgY + kBandHeight * a,
+                                  .width = 320,
+                                  .height = 480,
+                                  .hideBackground = true,
+                                  .listener = [this, card](const engine::ScrollEvent& ev) {
+                                      if (ev.phase == engine::ScrollEvent::Phase::Began)
+                                          touchBegan(card, ev.x, ev.y);
+                                      if (ev.phase == engine::ScrollEvent::Phase::Moved)
+                                          touchMoved(card, ev.x, ev.y);
+                                  }});
+    engine::Group& content = view->content();
+
+    auto meaning =
+        addText(app_, content, word.CCC.empty() ? word.C : word.CCC, 13.5, 28 * a, 15 * 1.1, 293);
+    double cursor = 28 * a + meaning->height() + 10 * a;
+    cursor = addExamples(*view, word, cursor);
+    cursor = addPartOfSpeech(content, word, cursor);
+    cursor = addNote(content, word, cursor);
+    // Lets the end of the note scroll up into view.
+    app_.engine.newRect(content, 160, cursor + 90, 1, 180)->isVisible = false;
+}
+
+double Words1::addExamples(engine::ScrollView& view, const WordRecord& word, double cursor) {
+    const double a = app_.state.a;
+    engine::Group& content = view.content();
+    bool first = true;
+    for (size_t n = 0; n < word.s.size(); ++n) {
+        const std::string& sentence = word.s[n];
+        if (sentence.empty()) continue;
+        if (first) {
+            cursor += 20 * a;
+            sectionTag(app_, content, "例句", 15, cursor);
+            first = false;
+        }
+        cursor =
+            showBtnWords2(app_, sentence, 15, cursor + 30 * a, 295, content, view, kExampleSize) +
+            18 * a;
+        auto translation = addText(app_, content, word.ss[n], 13.5, cursor, kExampleSize, 285);
+        auto speaker = imageButton(app_, content, "image1/voice1.png", "image1/voice2.png", 305,
+                                   cursor + translation->height() / 2, 24, 21.5 * a,
+                                   [this, sentence] { wordsSound1(app_, sentence); });
+        speaker->alpha = 0.8;
+        cursor += translation->height();
+    }
+    return cursor;
+}
+
+double Words1::addPartOfSpeech(engine::Group& content, const WordRecord& word, double cursor) {
+    std::string part = partOfSpeech(app_, word.A);
+    if (part.empty()) return cursor;
+    const double a = app_.state.a;
+    engine::Bounds tag = sectionTag(app_, content, "詞性", 15, cursor + 30 * a);
+    auto text = addText(app_, content, part, 12, tag.yMax + 16 * a, kExampleSize, 296);
+    return tag.yMax + 16 * a + text->height();
+}
+
+double Words1::addNote(engine::Group& content, const WordRecord& word, double cursor) {
+    auto& e = app_.engine;
+    const AppState& s = app_.state;
+    const double a = s.a;
+    const double tagY = cursor + 30 * a;
+    engine::Bounds tag = sectionTag(app_, content, "備註", 15, tagY);
+    auto icon = e.newImage(content, "image1/icon1.png", tag.xMax + 14.5, tagY, 13, 13 * a);
+    icon->alpha = 0.8;
+    icon->tint = Color::grey(0.65);
+
+    std::string note = noteOf(app_, word.A);
+    engine::ButtonOptions o;
+    o.x = (15 + tag.xMax + 28) / 2;
+    o.y = tagY;
+    o.width = tag.xMax + 28 - 15;
+    o.height = tag.height();
+    o.shape = engine::ButtonOptions::Shape::Rect;
+    o.fillDefault = Color{1, 1, 1, 0};
+    o.fillOver = s.theme(0.2);
+    o.onRelease = [this, word = word.A, note](const TouchEvent&) {
+        NoteEditor::open(app_, word, note);
+    };
+    engine::Button::make(e, content, std::move(o));
+
+    auto text = addText(app_, content, note, 12, tag.yMax + 16 * a, kExampleSize, 296);
+    return tag.yMax + 16 * a + text->height();
+}
+
+void Words1::touchBegan(const std::weak_ptr<Card>& card, double x, double y) {
+    if (auto c = card.lock()) {
+        c->startTime = app_.engine.now();
+        c->startX = x;
+        c->startY = y;
+    }
+}
+
+void Words1::touchMoved(const std::weak_ptr<Card>& card, double x, double y) {
+    auto c = card.lock();
+    if (!c || !c->startTime || app_.engine.now() - *c->startTime >= kTurnMs) return;
+    double dx = x - c->startX;
+    if (std::abs(y - c->startY) >= kTurnDrift || std::abs(dx) <= kTurnDistance) return;
+    // The touch that turned a page turns no other.
+    c->startTime.reset();
+    turn(c, dx > 0 ? -1 : 1);
+}
+
+void Words1::turn(const std::shared_ptr<Card>& card, int step) {
+    if (card->locked) return;
+    AppState& s = app_.state;
+    int count = static_cast<int>(s.showWords.size());
+    if (step < 0 && s.levelSelect2 > 1) --s.levelSelect2;
+    if (step > 0 && s.levelSelect2 < count) ++s.levelSelect2;
+    buildCard();
+    card->locked = true;
+    app_.engine.after(lifetime(), kTurnLockMs, [weak = std::weak_ptr(card)] {
+        if (auto c = weak.lock()) c->locked = false;
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "lib/jsonTable.h"
+#include "support/harness.h"
+
+using testing_support::Harness;
+using json = nlohmann::json;
+
+namespace {
+
+bool logged(const Harness& h, const std::string& line) {
+    const auto& lines = h.system.logLines;
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The names in the documents directory that are not the start-up's own.
+std::vector<std::string> leftovers(const Harness& h, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(h.documentsDir())) {
+        std::string name = entry.path().filename().string();
+        if (name.find(prefix) != std::string::npos) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(JsonTable, LoadingReadsObjectsAndKeepsAnythingElseAside) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> content;  // absent: no file
+        json map;
+        bool movedAside;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, json::object(), false},
+        {"empty table", "[]", json::object(), false},
+        {"empty table with spaces", " [ ]\n", json::object(), false},
+        {"empty map", "{}", json::object(), false},
+        {"map", R"({"apple": 2, "it's": 1})", json{{"apple", 2}, {"it's", 1}}, false},
+        {"empty file", "", json::object(), true},
+        {"cut off", R"({"apple": 2, )", json::object(), true},
+        {"list with entries", "[1, 2]", json::object(), true},
+        {"number", "5", json::object(), true},
+        {"null", "null", json::object(), true},
+        {"text", R"("apple")", json::object(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        if (c.content) h.writeDocument("memory.json", *c.content);
+        EXPECT_EQ(app::loadJsonMap(*h.app, "memory.json"), c.map);
+        if (c.movedAside) {
+            EXPECT_EQ(h.document("memory.json.bad"), c.content);
+            EXPECT_FALSE(h.document("memory.json"));
+            EXPECT_TRUE(logged(h, "Moved unreadable memory.json aside as memory.json.bad"));
+        } else {
+            EXPECT_FALSE(h.document("memory.json.bad"));
+            EXPECT_EQ(h.document("memory.json"), c.content);
+        }
+    }
+}
+
+TEST(JsonTable, AFileMovedAsideSurvivesTheNextSave) {
+    Harness h;
+    h.writeDocument("note.json", R"({"apple": "my no)");
+    json map = app::loadJsonMap(*h.app, "note.json");
+    map["pear"] = "fruit";
+    ASSERT_TRUE(app::saveJsonMap(*h.app, "note.json", map));
+    EXPECT_EQ(h.document("note.json"), R"({"pear":"fruit"})");
+    EXPECT_EQ(h.document("note.json.bad"), R"({"apple": "my no)");
+}
+
+TEST(JsonTable, SavingWritesTheWholeMapAtomically) {
+    struct Case {
+        const char* name;
+        json map;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"empty object", json::object(), "{}"},
+        {"null", json(), "{}"},
+        {"empty array", json::array(), "{}"},
+        {"map", json{{"apple", 1}, {"夜", 3}}, R"({"apple":1,"夜":3})"},
+        // A text that is no UTF-8 is saved with a replacement character.
+        {"broken text", json{{"a", std::string("\xff")}}, "{\"a\":\"\xEF\xBF\xBD\"}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.writeDocument("saveWords.json", R"({"old": 1})");
+        ASSERT_TRUE(app::saveJsonMap(*h.app, "saveWords.json", c.map));
+        EXPECT_EQ(h.document("saveWords.json"), c.written);
+        EXPECT_EQ(app::loadJsonMap(*h.app, "saveWords.json"), json::parse(c.written));
+        // No temporary file is left beside it.
+        EXPECT_EQ(leftovers(h, "saveWords"), std::vector<std::string>{"saveWords.json"});
+    }
+}
+
+TEST(JsonTable, ASaveThatCannotBeWrittenReportsItAndKeepsTheOldFile) {
+    Harness h;
+    // A folder where the file should be: the rename over it fails.
+    std::filesystem::create_directories(h.documentsDir() / "memory.json" / "inside");
+    EXPECT_FALSE(app::saveJsonMap(*h.app, "memory.json", json{{"apple", 1}}));
+    EXPECT_TRUE(logged(h, "Could not save memory.json"));
+    EXPECT_TRUE(std::filesystem::is_directory(h.documentsDir() / "memory.json" / "inside"));
+    EXPECT_EQ(leftovers(h, "memory"), std::vector<std::string>{"memory.json"});
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "tour.h"
+
+namespace tour {
+
+namespace {
+
+// Logs in with the test account and opens the first word of the first unit
+// of the first shipped book, as a student would.
+void openFirstCard(testing_support::Harness& h) {
+    h.textInputs.at(h.textInputs.size() - 2)->type("tour");
+    h.textInputs.back()->type("tour");
+    h.tapText("登入");
+    h.advance(400);
+    h.tapText("國中基礎單字 第一冊");
+    h.advance(400);
+    h.tapText("第一課");
+    h.advance(400);
+    h.tapText("school");
+    h.advance(400);
+}
+
+testing_support::HarnessOptions cardOptions(const Tour& tour) {
+    auto options = tour.options;
+    options.settings["testAccountName"] = "tour";
+    options.settings["testAccountPassword"] = "tour";
+    options.documents["note.json"] = R"({"school": "ch 念 k，不念 tʃ。\n複數：schools"})";
+    return options;
+}
+
+}  // namespace
+
+void cardRoad(Tour& tour) {
+    {
+        testing_support::Harness h(cardOptions(tour));
+        openFirstCard(h);
+        h.drag({160, 420}, {160, 220});  // up to the note
+        tour.shot(h, "words1-note");
+        h.drag({160, 220}, {160, 420});
+
+        // The familiarity marker stands on the phonetics' line.
+        auto phonetics = h.findText("[ skul ]");
+        if (phonetics) {
+            engine::Bounds b = phonetics->contentBounds();
+            h.tap(295, (b.yMin + b.yMax) / 2);
+            tour.shot(h, "words1-familiarity");
+            h.tap(160, 450);  // the popup's cover closes it
+        }
+        h.tapText("備註");
+        tour.shot(h, "words1-note-editor");
+    }
+    {
+        auto options = cardOptions(tour);
+        options.documents["page07_mode11"] = "0.905";  // dark mode
+        testing_support::Harness h(options);
+        openFirstCard(h);
+        tour.shot(h, "words1-dark");
+    }
+}
+
+}  // namespace tour
