@@ -2,7 +2,6 @@
 // one frame at 30 frames per second (the budget is 0.3 of a frame).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdlib>
 
 #include "support/harness.h"
@@ -100,15 +99,3 @@ void BM_BuildWords1Unseen(benchmark::State& state) {
 BENCHMARK(BM_BuildWords1Unseen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-// The harness measures texts and loads images through Qt, which needs an
-// application object before anything runs.
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

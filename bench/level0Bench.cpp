@@ -2,7 +2,6 @@
 // frame at 30 frames per second (the budget is 0.3 of a frame).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <chrono>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -47,15 +46,3 @@ void BM_BuildLevel0(benchmark::State& state) {
 BENCHMARK(BM_BuildLevel0)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-// The harness measures texts and loads images through Qt, which needs an
-// application object before anything runs.
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 // frames of an unchanged screen reuse both from the renderer's caches.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <chrono>
@@ -138,14 +137,3 @@ void BM_PaintSteadyFrame(benchmark::State& state) {
 BENCHMARK(BM_PaintSteadyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Text metrics and painting need an application object before anything runs.
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <QApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -190,15 +189,3 @@ void BM_BuildWords(benchmark::State& state) {
 BENCHMARK(BM_BuildWords)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-// The harness measures texts and loads images through Qt, which needs an
-// application object before anything runs.
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qt(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
