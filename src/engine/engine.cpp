@@ -77,6 +77,7 @@ std::shared_ptr<Image> Engine::newImage(Group& parent, const std::string& path, 
     img->x = x;
     img->y = y;
     img->path = path;
+    if (platform_.images) platform_.images->prefetch(path);
     if (w < 0 || h < 0) {
         auto natural = platform_.images ? platform_.images->naturalSize(path) : std::nullopt;
         if (!natural) log("Image not found: " + path);

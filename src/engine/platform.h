@@ -42,6 +42,9 @@ public:
     virtual ~ImageSource() = default;
     // Natural size in pixels of a bundle image, or nothing when it cannot be read.
     virtual std::optional<Size> naturalSize(const std::string& bundlePath) = 0;
+    // An image of this file has been created and will likely be drawn soon:
+    // a platform may start decoding it ahead of the frame.
+    virtual void prefetch(const std::string&) {}
 };
 
 // A native single-line field or multi-line box drawn above the canvas.

@@ -20,7 +20,8 @@ std::optional<std::string> readFile(const std::string& path) {
     return s.str();
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& content) {
+bool writeFileAtomically(const std::string& path, const std::string& content,
+                         Durability durability) {
     static std::atomic<unsigned> counter{0};
     namespace fs = std::filesystem;
     fs::path target(path);
@@ -41,7 +42,7 @@ bool writeFileAtomically(const std::string& path, const std::string& content) {
         data += n;
         left -= static_cast<size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
+    if (durability == Durability::Sync) ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     std::error_code ec;
     if (ok) fs::rename(temp, target, ec);

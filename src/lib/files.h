@@ -9,9 +9,21 @@ namespace app {
 // The whole content of a file, or nothing when it cannot be opened.
 std::optional<std::string> readFile(const std::string& path);
 
+// How far the content of a file must get before its write counts as done.
+enum class Durability {
+    // On the storage device (fsync): kept through a power cut. For anything
+    // that cannot be made again, such as the student's records.
+    Sync,
+    // Handed to the system: kept if the app crashes, not always through a
+    // power cut. For defaults that read the same when lost. Each fsync costs
+    // milliseconds, a dozen of them a start-up frame.
+    Flush,
+};
+
 // Writes a temporary file beside `path`, flushes it and renames it over
 // `path`, so a crash leaves either the old content or the new one.
 // Returns false (and leaves the old file) when any step fails.
-bool writeFileAtomically(const std::string& path, const std::string& content);
+bool writeFileAtomically(const std::string& path, const std::string& content,
+                         Durability durability = Durability::Sync);
 
 }  // namespace app

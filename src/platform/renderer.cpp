@@ -82,9 +82,16 @@ void Renderer::paint(QPainter& painter, const engine::Group& root, QSize device)
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    Pass pass{painter, QRectF(QPointF(0, 0), QSizeF(device))};
+    const QRectF all(QPointF(0, 0), QSizeF(device));
     const engine::Transform stretch{device.width() / engine::kContentWidth,   0, 0,
                                     device.height() / engine::kContentHeight, 0, 0};
+    // The images this frame draws start decoding first, on worker threads,
+    // and its texts are drawn into their sprites meanwhile, so that a screen
+    // of new images waits for the slowest decode, not the sum, and mostly
+    // not at all.
+    Pass ahead{painter, all, true};
+    paintObject(ahead, root, stretch, 1);
+    Pass pass{painter, all, false};
     paintObject(pass, root, stretch, 1);
     painter.restore();
 }
@@ -125,7 +132,10 @@ void Renderer::paintGroup(Pass& pass, const engine::Group& group, const engine::
     }
     const QRectF outer = pass.visible;
     pass.visible = outer.intersected(deviceRect(t, *group.clip, 0));
-    if (!pass.visible.isEmpty()) {
+    if (pass.prefetchOnly) {
+        if (!pass.visible.isEmpty())
+            for (const auto& child : group.children()) paintObject(pass, *child, t, alpha);
+    } else if (!pass.visible.isEmpty()) {
         pass.painter.save();
         pass.painter.setTransform(qtTransform(t));
         pass.painter.setClipRect(qtRect(*group.clip), Qt::IntersectClip);
@@ -137,6 +147,7 @@ void Renderer::paintGroup(Pass& pass, const engine::Group& group, const engine::
 
 void Renderer::paintShape(Pass& pass, const DisplayObject& shape, const engine::Transform& t,
                           double alpha) {
+    if (pass.prefetchOnly) return;
     const bool stroked = shape.stroke && shape.strokeWidth > 0;
     if (!shape.fill && !stroked) return;
     const engine::Bounds box = shape.localBox();
@@ -171,6 +182,7 @@ void Renderer::paintShape(Pass& pass, const DisplayObject& shape, const engine::
 
 void Renderer::paintLine(Pass& pass, const engine::Line& line, const engine::Transform& t,
                          double alpha) {
+    if (pass.prefetchOnly) return;
     if (!line.stroke || line.strokeWidth <= 0 || line.points.size() < 2) return;
     if (!pass.visible.intersects(deviceRect(t, line.localBox(), line.strokeWidth))) return;
     QPolygonF points;
@@ -198,10 +210,15 @@ void Renderer::paintText(Pass& pass, const engine::Text& text, const engine::Tra
 
     const TextLayout& layout =
         layouts_.get(text.text(), text.font(), text.size(), text.wrapWidth());
+    const bool upright = axisAligned(t) && t.a > 0 && t.d > 0;
+    const bool asSprite = upright && box.width() * t.a * box.height() * t.d <= kMaxSpritePixels;
+    if (pass.prefetchOnly) {
+        if (asSprite) sprite(text, layout, colour, t);
+        return;
+    }
     QPainter& p = pass.painter;
     p.setOpacity(opacity);
-    const bool upright = axisAligned(t) && t.a > 0 && t.d > 0;
-    if (upright && box.width() * t.a * box.height() * t.d <= kMaxSpritePixels) {
+    if (asSprite) {
         const Sprite& s = sprite(text, layout, colour, t);
         const engine::Point origin = t.apply({box.xMin, box.yMin});
         p.setTransform(QTransform());
@@ -254,6 +271,10 @@ void Renderer::paintImage(Pass& pass, const engine::Image& image, const engine::
     if (box.width() <= 0 || box.height() <= 0) return;
     const QRectF device = deviceRect(t, box, 0);
     if (!pass.visible.intersects(device)) return;
+    if (pass.prefetchOnly) {
+        images_.prefetch(image.path);
+        return;
+    }
     const QImage* source = images_.image(image.path);
     if (!source) return;
 

@@ -46,6 +46,9 @@ private:
     struct Pass {
         QPainter& painter;
         QRectF visible;  // device pixels: the device within every clip so far
+        // Paints nothing: starts decoding the frame's images and draws its
+        // texts into their sprites, to be painted by the pass that follows.
+        bool prefetchOnly;
     };
     struct SpriteKey {
         std::string text, font;

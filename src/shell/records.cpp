@@ -56,7 +56,10 @@ std::string Records::loadRecord(const std::string& key) const {
     if (!isPlainFileName(key)) return "0";
     std::string path = dir_ + "/" + key;
     if (auto content = readFile(path)) return *content;
-    writeFileAtomically(path, "0");
+    // The default a first reading leaves behind needs no fsync: lost or
+    // emptied by a power cut, the key reads as never saved or as empty, and
+    // callers take both as their default.
+    writeFileAtomically(path, "0", Durability::Flush);
     return "0";
 }
 
