@@ -37,6 +37,10 @@ struct Asset {
     const char* path;  // relative to the bundle
     QSize pixels;      // natural size of the PNG
     Draw draw;
+    // Pixels per content unit. Soft full-screen pictures use fewer: a PNG's
+    // decoding time grows with its pixels, and the login screen's two
+    // backgrounds are decoded before its first frame.
+    double density = kPixelsPerUnit;
 };
 
 std::vector<Asset> titleBarAssets();

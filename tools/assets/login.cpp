@@ -328,8 +328,8 @@ static void lock(QPainter& p, QSizeF) {
 
 std::vector<Asset> loginAssets() {
     return {
-        {"image1/loginIconsUp.png", {960, 1706}, loginIconsUp},
-        {"image1/loginIconsDown.png", {960, 1706}, loginIconsDown},
+        {"image1/loginIconsUp.png", {480, 853}, loginIconsUp, 1.5},
+        {"image1/loginIconsDown.png", {480, 853}, loginIconsDown, 1.5},
         {"image1/logo1.png", {336, 208}, logo},
         {"image1/Profile.png", {60, 60}, profile},
         {"image1/Lock.png", {60, 60}, lock},

@@ -16,8 +16,8 @@ static QImage render(const assets::Asset& asset) {
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(assets::kPixelsPerUnit, assets::kPixelsPerUnit);
-    asset.draw(p, QSizeF(asset.pixels) / assets::kPixelsPerUnit);
+    p.scale(asset.density, asset.density);
+    asset.draw(p, QSizeF(asset.pixels) / asset.density);
     return image;
 }
 
