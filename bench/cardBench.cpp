@@ -4,11 +4,10 @@
 
 #include <cstdlib>
 
+#include "frameFraction.h"
 #include "support/harness.h"
 
 namespace {
-
-const double kFrameSeconds = 0.033;
 
 // A word with every field filled. With a tag, every English word and
 // every translation carries it, so that no text has been measured before:
@@ -52,11 +51,6 @@ testing_support::HarnessOptions cardOptions() {
     return o;
 }
 
-void reportFrameFraction(benchmark::State& state) {
-    state.counters["frameFraction"] = benchmark::Counter(
-        kFrameSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 // Each iteration is what every entry and confirmed note does: the old card
 // goes and a new one reads the maps and lays itself out.
 void BM_BuildWords1(benchmark::State& state) {
@@ -65,14 +59,17 @@ void BM_BuildWords1(benchmark::State& state) {
     s.showWords = {fullRecord(), fullRecord()};
     s.levelSelect2 = 1;
     auto& scenes = h.engine->scenes();
+    bench::FrameFraction fraction;
     for (auto _ : state) {
-        scenes.removeScene("words1");
-        scenes.gotoScene("words1");
-        scenes.releaseRemoved();
+        fraction.time([&] {
+            scenes.removeScene("words1");
+            scenes.gotoScene("words1");
+            scenes.releaseRemoved();
+        });
     }
     if (h.scene() != "words1" || !h.shows("常考：protect the environment\n形容詞 environmental"))
         state.SkipWithError("the card was not built");
-    reportFrameFraction(state);
+    fraction.report(state);
 }
 BENCHMARK(BM_BuildWords1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -84,17 +81,20 @@ void BM_BuildWords1Unseen(benchmark::State& state) {
     s.levelSelect2 = 1;
     auto& scenes = h.engine->scenes();
     int visit = 0;
+    bench::FrameFraction fraction;
     for (auto _ : state) {
         state.PauseTiming();
         s.showWords = {fullRecord(std::to_string(++visit).append("x"))};
         state.ResumeTiming();
-        scenes.removeScene("words1");
-        scenes.gotoScene("words1");
-        scenes.releaseRemoved();
+        fraction.time([&] {
+            scenes.removeScene("words1");
+            scenes.gotoScene("words1");
+            scenes.releaseRemoved();
+        });
     }
     if (h.scene() != "words1" || !h.shows(s.showWords.front()->A))
         state.SkipWithError("the card was not built");
-    reportFrameFraction(state);
+    fraction.report(state);
 }
 BENCHMARK(BM_BuildWords1Unseen)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -6,11 +6,10 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "frameFraction.h"
 #include "support/harness.h"
 
 namespace {
-
-const double kFrameSeconds = 0.033;
 
 std::string catalogue(int books) {
     nlohmann::json entries = nlohmann::json::array();
@@ -30,18 +29,17 @@ void BM_BuildLevel0(benchmark::State& state) {
     o.documents["myClass"] = "A1";
     testing_support::Harness h(o);
     auto& scenes = h.engine->scenes();
-    double seconds = 0;
+    bench::FrameFraction fraction;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        scenes.removeScene("level0");
-        scenes.gotoScene("level0");
-        scenes.releaseRemoved();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        fraction.time([&] {
+            scenes.removeScene("level0");
+            scenes.gotoScene("level0");
+            scenes.releaseRemoved();
+        });
     }
     if (h.app->state.level0topic.size() != static_cast<size_t>(state.range(0)))
         state.SkipWithError("the catalogue was not listed in full");
-    state.counters["frameFraction"] =
-        benchmark::Counter(seconds / kFrameSeconds, benchmark::Counter::kAvgIterations);
+    fraction.report(state);
 }
 BENCHMARK(BM_BuildLevel0)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "frameFraction.h"
 #include "lib/alert.h"
 #include "platform/qtImageSource.h"
 #include "platform/renderer.h"
@@ -25,7 +26,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const double kFrameSeconds = 0.033;
 const QSize kDevice(1080, 2340);
 
 const char* const kWords[] = {"abandon",  "ability",  "absent",  "absorb",  "abstract",
@@ -88,11 +88,6 @@ double paintFrame(platform::Renderer& renderer, const engine::Group& root, QImag
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void report(benchmark::State& state, double seconds) {
-    state.counters["frameFraction"] =
-        benchmark::Counter(seconds / kFrameSeconds, benchmark::Counter::kAvgIterations);
-}
-
 // Every iteration paints with new, empty caches: images decoded, scaled and
 // texts drawn into sprites (Qt's own font caches stay warm after the first).
 void BM_PaintFirstFrame(benchmark::State& state) {
@@ -102,15 +97,15 @@ void BM_PaintFirstFrame(benchmark::State& state) {
         return;
     }
     QImage target(kDevice, QImage::Format_ARGB32_Premultiplied);
-    double total = 0;
+    bench::FrameFraction fraction;
     for (auto _ : state) {
         platform::QtImageSource images(LEXICON_BUNDLE_DIR);
         platform::Renderer renderer(images);
         double seconds = paintFrame(renderer, screen.root(), target);
         state.SetIterationTime(seconds);
-        total += seconds;
+        fraction.add(seconds);
     }
-    report(state, total);
+    fraction.report(state);
 }
 BENCHMARK(BM_PaintFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -126,13 +121,13 @@ void BM_PaintSteadyFrame(benchmark::State& state) {
     platform::QtImageSource images(LEXICON_BUNDLE_DIR);
     platform::Renderer renderer(images);
     paintFrame(renderer, screen.root(), target);
-    double total = 0;
+    bench::FrameFraction fraction;
     for (auto _ : state) {
         double seconds = paintFrame(renderer, screen.root(), target);
         state.SetIterationTime(seconds);
-        total += seconds;
+        fraction.add(seconds);
     }
-    report(state, total);
+    fraction.report(state);
 }
 BENCHMARK(BM_PaintSteadyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

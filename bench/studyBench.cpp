@@ -12,11 +12,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "frameFraction.h"
 #include "support/harness.h"
 
 namespace {
 
-const double kFrameSeconds = 0.033;
 const int kBookWords = 5000;
 const int kUnitWords = 200;
 const char* kTitle = "高中核心單字 大全";
@@ -99,11 +99,6 @@ long statusKb(const char* field) {
     return -1;
 }
 
-void setFrameFraction(benchmark::State& state) {
-    state.counters["frameFraction"] = benchmark::Counter(
-        kFrameSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 // Runs first, while the process has never held the book: the rise of the
 // resident set from the home screen to the open unit list, at its highest.
 void BM_BookPeakMemory(benchmark::State& state) {
@@ -137,6 +132,7 @@ BENCHMARK(BM_BookPeakMemory)
 void BM_OpenBookFirstVisit(benchmark::State& state) {
     testing_support::Harness h(withBigBook(book()));
     const auto path = h.documentsDir() / bookPath();
+    bench::FrameFraction fraction;
     for (auto _ : state) {
         state.PauseTiming();
         h.engine->scenes().removeScene("level");
@@ -144,11 +140,11 @@ void BM_OpenBookFirstVisit(benchmark::State& state) {
         std::filesystem::last_write_time(
             path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
         state.ResumeTiming();
-        openBook(h);
+        fraction.time([&] { openBook(h); });
     }
     if (h.app->state.allShowWords.size() != kBookWords / kUnitWords)
         state.SkipWithError("the book was not decoded in full");
-    setFrameFraction(state);
+    fraction.report(state);
 }
 BENCHMARK(BM_OpenBookFirstVisit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -156,16 +152,17 @@ BENCHMARK(BM_OpenBookFirstVisit)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_OpenBookLaterVisit(benchmark::State& state) {
     testing_support::Harness h(withBigBook(book()));
     openBook(h);
+    bench::FrameFraction fraction;
     for (auto _ : state) {
         state.PauseTiming();
         h.engine->scenes().removeScene("level");
         h.engine->scenes().releaseRemoved();
         state.ResumeTiming();
-        openBook(h);
+        fraction.time([&] { openBook(h); });
     }
     if (h.app->state.allShowWords.size() != kBookWords / kUnitWords)
         state.SkipWithError("the book was not decoded in full");
-    setFrameFraction(state);
+    fraction.report(state);
 }
 BENCHMARK(BM_OpenBookLaterVisit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -177,14 +174,17 @@ void BM_BuildWords(benchmark::State& state) {
     openBook(h);
     h.app->state.levelSelect1 = 1;
     auto& scenes = h.engine->scenes();
+    bench::FrameFraction fraction;
     for (auto _ : state) {
-        scenes.removeScene("words");
-        scenes.gotoScene("words");
-        scenes.releaseRemoved();
+        fraction.time([&] {
+            scenes.removeScene("words");
+            scenes.gotoScene("words");
+            scenes.releaseRemoved();
+        });
     }
     if (h.scene() != "words" || h.app->state.showWords.size() != kUnitWords)
         state.SkipWithError("the word list was not built");
-    setFrameFraction(state);
+    fraction.report(state);
 }
 BENCHMARK(BM_BuildWords)->Unit(benchmark::kMillisecond)->UseRealTime();
 
