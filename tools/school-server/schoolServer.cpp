@@ -70,6 +70,7 @@ std::string contentTypeOf(const std::filesystem::path& file) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".json") return "application/json";
     if (extension == ".png") return "image/png";
+    if (extension == ".html") return "text/html; charset=utf-8";
     return "application/octet-stream";
 }
 
