@@ -43,6 +43,17 @@ std::shared_ptr<engine::Button> backBtn(App& app, ReleaseHandler onRelease, engi
     return engine::Button::make(app.engine, group, std::move(o));
 }
 
+ButtonOptions touchArea(double x, double y, double width, double height) {
+    ButtonOptions o;
+    o.x = x;
+    o.y = y;
+    o.width = width;
+    o.height = height;
+    o.shape = ButtonOptions::Shape::Rect;
+    o.fillDefault = o.fillOver = Color{1, 1, 1, 0};
+    return o;
+}
+
 std::shared_ptr<engine::Button> btnColor(App& app, const std::string& label, double x, double y,
                                          double width, double height, double r, double g, double b,
                                          ReleaseHandler onRelease, engine::Group& group) {

@@ -20,6 +20,10 @@ std::shared_ptr<engine::Button> btn1(App& app, const std::string& label, double 
 // The back arrow at the left end of the title bar.
 std::shared_ptr<engine::Button> backBtn(App& app, ReleaseHandler onRelease, engine::Group& group);
 
+// The options of a button that draws nothing: a touch area larger than the
+// small picture it lies on. Callers add the handlers and make the button.
+engine::ButtonOptions touchArea(double x, double y, double width, double height);
+
 // A button filled with its own colour.
 std::shared_ptr<engine::Button> btnColor(App& app, const std::string& label, double x, double y,
                                          double width, double height, double r, double g, double b,

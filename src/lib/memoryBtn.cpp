@@ -1,6 +1,7 @@
 #include "lib/memoryBtn.h"
 
 #include "engine/widgets/button.h"
+#include "lib/btn.h"
 #include "lib/jsonTable.h"
 
 namespace app::memoryBtn {
@@ -79,13 +80,7 @@ void addLevelButton(const std::shared_ptr<Marker>& m, engine::Group& popup, int 
     label->align = engine::Text::Align::Center;
     label->fill = Color::grey(1);
 
-    engine::ButtonOptions o;
-    o.x = x;
-    o.y = y;
-    o.width = w;
-    o.height = h;
-    o.shape = engine::ButtonOptions::Shape::Rect;
-    o.fillDefault = o.fillOver = Color{1, 1, 1, 0};
+    engine::ButtonOptions o = touchArea(x, y, w, h);
     std::weak_ptr<engine::Image> weakSquare = square;
     o.onEvent = [weakSquare](const TouchEvent& ev) {
         if (auto sq = weakSquare.lock()) {
@@ -160,11 +155,7 @@ engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& paren
     auto group = e.newGroup(parent);
     group->x = x;
     group->y = y;
-    engine::ButtonOptions o;
-    o.width = 35;
-    o.height = 35 * s.a;
-    o.shape = engine::ButtonOptions::Shape::Rect;
-    o.fillDefault = o.fillOver = Color{1, 1, 1, 0};
+    engine::ButtonOptions o = touchArea(0, 0, 35, 35 * s.a);
     std::weak_ptr<engine::Group> weakGroup = group;
     o.onRelease = [m, weakGroup](const TouchEvent&) {
         auto g = weakGroup.lock();

@@ -1,6 +1,7 @@
 #include "lib/saveBtn.h"
 
 #include "engine/widgets/button.h"
+#include "lib/btn.h"
 #include "lib/jsonTable.h"
 #include "lib/libWebView.h"
 
@@ -67,11 +68,7 @@ engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& paren
     auto group = e.newGroup(parent);
     group->x = x;
     group->y = y;
-    engine::ButtonOptions o;
-    o.width = 35;
-    o.height = 35 * s.a;
-    o.shape = engine::ButtonOptions::Shape::Rect;
-    o.fillDefault = o.fillOver = Color{1, 1, 1, 0};
+    engine::ButtonOptions o = touchArea(0, 0, 35, 35 * s.a);
     // The heart keeps its touch until the touch ends (the button holds the
     // focus), so the guard set when it begins is always cleared.
     o.onEvent = [m](const TouchEvent& ev) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/widgets/button.h"
+#include "lib/btn.h"
 #include "lib/files.h"
 #include "shell/topBar.h"
 
@@ -52,13 +53,7 @@ bool handToList(const std::weak_ptr<engine::ScrollView>& list, const TouchEvent&
 std::shared_ptr<engine::Button> invisibleButton(App& app, engine::Group& group, double x, double y,
                                                 double width, double height,
                                                 std::function<void()> onRelease) {
-    engine::ButtonOptions o;
-    o.x = x;
-    o.y = y;
-    o.width = width;
-    o.height = height;
-    o.shape = engine::ButtonOptions::Shape::Rect;
-    o.fillDefault = o.fillOver = Color{1, 1, 1, 0};
+    engine::ButtonOptions o = touchArea(x, y, width, height);
     o.onRelease = [onRelease = std::move(onRelease)](const TouchEvent&) { onRelease(); };
     return engine::Button::make(app.engine, group, std::move(o));
 }

@@ -31,13 +31,7 @@ void titleBarButton(App& app, engine::Group& group, const std::string& icon, dou
     const AppState& s = app.state;
     const double y = s.topBgY0 + s.topBgY / 2;
     app.engine.newImage(group, icon, x, y, 24, 24 * s.a)->alpha = iconAlpha;
-    engine::ButtonOptions o;
-    o.x = x;
-    o.y = y;
-    o.width = 40;
-    o.height = s.topBgY;
-    o.shape = engine::ButtonOptions::Shape::Rect;
-    o.fillDefault = o.fillOver = Color{1, 1, 1, 0};
+    engine::ButtonOptions o = touchArea(x, y, 40, s.topBgY);
     o.onRelease = [onRelease = std::move(onRelease)](const TouchEvent&) { onRelease(); };
     engine::Button::make(app.engine, group, std::move(o));
 }

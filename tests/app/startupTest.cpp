@@ -102,15 +102,10 @@ TEST(Startup, StatusBarStripStaysAboveEveryScreen) {
     EXPECT_DOUBLE_EQ(strip->contentBounds().yMin, 0);
 }
 
-TEST(Startup, OpensTheLoginScreenOrLogsWhenItIsMissing) {
+TEST(Startup, OpensTheLoginScreenWithoutATransition) {
     Harness h;
-    if (h.engine->scenes().known("loginPage")) {
-        EXPECT_EQ(h.scene(), "loginPage");
-    } else {
-        EXPECT_NE(std::find(h.system.logLines.begin(), h.system.logLines.end(),
-                            "gotoScene: no scene named loginPage"),
-                  h.system.logLines.end());
-    }
+    EXPECT_EQ(h.scene(), "loginPage");
+    EXPECT_FALSE(h.engine->scenes().changing());
 }
 
 TEST(TopBar, DrawsBarAndShrinksLongTitles) {
