@@ -1,5 +1,7 @@
 #include "engine.h"
 
+#include <utility>
+
 namespace engine {
 
 Engine::Engine(Platform platform, double deviceWidth, double deviceHeight)
@@ -116,6 +118,19 @@ bool Engine::dispatchKey(const KeyEvent& event) {
 void Engine::settle() {
     scenes_.releaseRemoved();
     ++frame_;
+}
+
+void Engine::afterFirstFrame(const Lifetime& owner, std::function<void()> fn) {
+    if (firstFrameShown_) return fn();
+    afterFirstFrame_.push_back(guarded(owner, std::move(fn)));
+}
+
+void Engine::firstFrameShown() {
+    if (firstFrameShown_) return;
+    firstFrameShown_ = true;
+    // A callback may add more; those run at once.
+    for (auto& fn : std::exchange(afterFirstFrame_, {})) fn();
+    settle();
 }
 
 void Engine::log(const std::string& line) {

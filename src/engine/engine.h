@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform.h"
 #include "scenes.h"
@@ -77,6 +78,13 @@ public:
 
     void log(const std::string& line);
 
+    // Work the first screen does not need waits until that screen is up:
+    // `fn` runs once the platform has shown the first frame (at once when it
+    // already has), unless `owner` has ended by then.
+    void afterFirstFrame(const Lifetime& owner, std::function<void()> fn);
+    // The platform calls this once the first frame is on screen.
+    void firstFrameShown();
+
     // Set whenever anything may have changed since the last frame painted.
     uint64_t frame() const { return frame_; }
 
@@ -91,6 +99,8 @@ private:
     Transitions transitions_;
     Scenes scenes_;
     std::function<bool(const KeyEvent&)> keyListener_;
+    bool firstFrameShown_ = false;
+    std::vector<std::function<void()>> afterFirstFrame_;
 };
 
 }  // namespace engine

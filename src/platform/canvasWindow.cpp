@@ -59,6 +59,8 @@ void CanvasWindow::paintEvent(QPaintEvent*) {
             this,
             [this] {
                 for (auto& callback : std::exchange(firstFrame_, {})) callback();
+                engine_->firstFrameShown();
+                repaintIfChanged();
             },
             Qt::QueuedConnection);
     }

@@ -33,7 +33,8 @@ public:
     void run(engine::Engine& engine);
 
     // Runs once, after the first frame of the engine's stage has been
-    // painted (on the next event-loop turn, outside the paint).
+    // painted (on the next event-loop turn, outside the paint); the engine
+    // hears of that frame right after these callbacks.
     void onFirstFrame(std::function<void()> callback);
 
 protected:

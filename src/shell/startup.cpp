@@ -70,11 +70,15 @@ void runStartup(App& app) {
     sys.setBackgroundGrey(s.mainBgColor);
     sys.setStatusBarTransparentLight();
 
-    createFolder(app, "data");
-    copyShippedContent(app);
-    if (app.platform.http)
-        checkVersionAndDownloadData(app, app.settings.text("contentHost") + "/english/", "data",
-                                    "version.json");
+    // The login screen reads none of the content, and on the first start
+    // the copy's synced writes would hold up its first frame.
+    e.afterFirstFrame(app.lifetime, [&app] {
+        createFolder(app, "data");
+        copyShippedContent(app);
+        if (app.platform.http)
+            checkVersionAndDownloadData(app, app.settings.text("contentHost") + "/english/", "data",
+                                        "version.json");
+    });
 
     registerScreens(app);
     e.scenes().gotoScene("loginPage");

@@ -160,5 +160,29 @@ TEST_F(Timers, TheClockNeverRunsBackwards) {
     EXPECT_EQ(fired.size(), 1u);
 }
 
+// Work waiting for the first frame: held until the platform says the frame is
+// shown, in the order given, skipped when its owner ended, and run at once
+// once the frame is up.
+TEST_F(Timers, WorkAfterTheFirstFrameWaitsForIt) {
+    engine::Lifetime ended;
+    engine.afterFirstFrame(owner, [&] { fired.push_back("copy"); });
+    engine.afterFirstFrame(ended, [&] { fired.push_back("ended"); });
+    engine.afterFirstFrame(owner, [&] {
+        fired.push_back("sync");
+        engine.afterFirstFrame(owner, [&] { fired.push_back("nested"); });
+    });
+    ended.end();
+    engine.advanceBy(1000);
+    EXPECT_TRUE(fired.empty());
+
+    engine.firstFrameShown();
+    EXPECT_EQ(fired, (std::vector<std::string>{"copy", "sync", "nested"}));
+    engine.firstFrameShown();
+    EXPECT_EQ(fired.size(), 3u);
+
+    engine.afterFirstFrame(owner, [&] { fired.push_back("later"); });
+    EXPECT_EQ(fired.back(), "later");
+}
+
 }  // namespace
 }  // namespace engine_tests

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <string>
+#include <vector>
 
 #include "platform/canvasWindow.h"
 #include "platform/nativeTextInput.h"
@@ -117,17 +119,18 @@ TEST_F(CanvasWindowTest, BackKeyOnAnAlertDoesNotReachTheApp) {
 }
 
 TEST_F(CanvasWindowTest, FirstFrameIsAnnouncedOnceAfterItIsPainted) {
-    int announced = 0;
-    canvas.onFirstFrame([&] { ++announced; });
+    std::vector<std::string> heard;
+    canvas.onFirstFrame([&] { heard.push_back("canvas"); });
+    engine.afterFirstFrame(engine.stage().root().lifetime(), [&] { heard.push_back("engine"); });
     QApplication::processEvents();
-    EXPECT_EQ(announced, 0);  // nothing painted yet
+    EXPECT_TRUE(heard.empty());  // nothing painted yet
     canvas.grab();
-    EXPECT_EQ(announced, 0);  // not from inside the paint
+    EXPECT_TRUE(heard.empty());  // not from inside the paint
     QApplication::processEvents();
-    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"canvas", "engine"}));
     canvas.grab();
     QApplication::processEvents();
-    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 TEST_F(CanvasWindowTest, EngineClockFollowsRealTime) {

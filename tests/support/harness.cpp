@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QImage>
 #include <QPainter>
+#include <QThread>
 #include <fstream>
 #include <sstream>
 
@@ -96,6 +96,8 @@ Harness::~Harness() {
 
 void Harness::start() {
     app::runStartup(*app);
+    // As on a phone, the first frame is shown before anything else happens.
+    engine->firstFrameShown();
 }
 
 void Harness::touch(engine::TouchEvent::Phase phase, double x, double y) {
