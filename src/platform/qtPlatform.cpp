@@ -7,14 +7,20 @@ namespace platform {
 QtPlatform::QtPlatform(std::string bundleDir)
     : system_(bundleDir),
       images_(bundleDir),
+      net_([this](const std::string& line) { log(line); }),
       media_(bundleDir, [this](const std::string& line) { log(line); }),
       webViews_([this](const std::string& line) { log(line); }),
       renderer_(images_),
       canvas_(
           std::make_unique<CanvasWindow>(renderer_, [this] { return system_.backgroundGrey(); })),
       alerts_(canvas_.get()) {
-    // Speech and sound load once the first screen is up, not before it.
-    canvas_->onFirstFrame([this] { media_.warmUpLater(); });
+    // Networking, speech and sound load once the first screen is up, not
+    // before it; networking first, so that held requests go out before the
+    // speech engine is built.
+    canvas_->onFirstFrame([this] {
+        net_.loadLater();
+        media_.warmUpLater();
+    });
 }
 
 QtPlatform::~QtPlatform() = default;
@@ -25,8 +31,8 @@ engine::Platform QtPlatform::services() {
     p.images = &images_;
     p.speech = media_.speech();
     p.sound = media_.sound();
-    p.http = &http_;
-    p.credentials = &credentials_;
+    p.http = net_.http();
+    p.credentials = net_.credentials();
     p.alerts = &alerts_;
     p.system = &system_;
     p.createTextInput = [this](bool multiline) {

@@ -8,9 +8,8 @@
 #include "engine/platform.h"
 #include "platform/canvasWindow.h"
 #include "platform/mediaLoader.h"
+#include "platform/netLoader.h"
 #include "platform/qtAlerts.h"
-#include "platform/qtCredentials.h"
-#include "platform/qtHttp.h"
 #include "platform/qtImageSource.h"
 #include "platform/qtSystem.h"
 #include "platform/qtTextMetrics.h"
@@ -41,8 +40,7 @@ private:
     QtSystem system_;
     QtTextMetrics metrics_;
     QtImageSource images_;
-    QtHttp http_;
-    QtCredentials credentials_;
+    NetLoader net_;
     MediaLoader media_;
     WebViewLoader webViews_;
     Renderer renderer_;

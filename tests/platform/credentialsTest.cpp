@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/qtCredentials.h"
+#include "platform/net/qtCredentials.h"
 #include "realTimeWait.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/qtHttp.h"
+#include "platform/net/qtHttp.h"
 #include "realTimeWait.h"
 
 namespace {

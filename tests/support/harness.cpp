@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/qtHttp.h"
+#include "platform/net/qtHttp.h"
 #include "platform/qtImageSource.h"
 #include "platform/qtTextMetrics.h"
 #include "platform/renderer.h"

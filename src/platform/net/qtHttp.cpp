@@ -1,4 +1,4 @@
-#include "platform/qtHttp.h"
+#include "platform/net/qtHttp.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,4 +1,4 @@
-#include "platform/qtCredentials.h"
+#include "platform/net/qtCredentials.h"
 
 #include <qt6keychain/keychain.h>
 
