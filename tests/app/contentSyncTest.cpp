@@ -102,6 +102,25 @@ TEST(ContentCopy, FirstStartOfflineCopiesEverythingAndRecordsTheShippedVersions)
     }));
 }
 
+// The login screen needs none of the content, so its first frame does not
+// wait for the copy's synced writes or the catalogue request.
+TEST(ContentCopy, CopyAndSyncWaitForTheFirstFrame) {
+    HarnessOptions o;
+    o.server = true;
+    o.start = false;
+    Harness h(o);
+    app::runStartup(*h.app);
+    EXPECT_EQ(h.scene(), "loginPage");
+    h.waitFor([] { return false; }, 200);
+    EXPECT_FALSE(h.document("data/version.json").has_value());
+    EXPECT_TRUE(contentRequests(h).empty());
+
+    h.engine->firstFrameShown();
+    EXPECT_TRUE(h.document("data/version.json").has_value());
+    EXPECT_TRUE(synced(h, 1));
+    EXPECT_EQ(contentRequests(h).front(), "version.json");
+}
+
 TEST(ContentCopy, ASecondStartReplacesNothingFromTheBundle) {
     FixtureBundle bundle("second");
     bundle.data().add("Book A.json", 3, "[1]");
