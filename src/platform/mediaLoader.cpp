@@ -98,11 +98,9 @@ void MediaLoader::warmUpLater() {
 MediaPlugin* MediaLoader::plugin() {
     if (!tried_) {
         tried_ = true;
-        PluginEntry found = resolvePluginEntry(kMediaLibrary, kMediaEntry);
-        if (found.entry)
-            plugin_.reset(reinterpret_cast<MediaPluginEntry>(found.entry)(log_));
-        else
-            log_("speech and sound unavailable: " + found.error);
+        std::string error;
+        plugin_ = loadPlugin<MediaPluginEntry>(kMediaLibrary, kMediaEntry, error, log_);
+        if (!plugin_) log_("speech and sound unavailable: " + error);
     }
     return plugin_.get();
 }

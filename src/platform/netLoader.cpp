@@ -15,12 +15,7 @@ using Done = std::function<void(const engine::HttpResponse&)>;
 const engine::HttpResponse kUnavailable{.isError = true, .errorText = "networking unavailable"};
 
 std::unique_ptr<NetPlugin> findLibrary(std::string& error) {
-    PluginEntry found = resolvePluginEntry(kNetLibrary, kNetEntry);
-    if (!found.entry) {
-        error = found.error;
-        return nullptr;
-    }
-    return std::unique_ptr<NetPlugin>(reinterpret_cast<NetPluginEntry>(found.entry)());
+    return loadPlugin<NetPluginEntry>(kNetLibrary, kNetEntry, error);
 }
 
 // The stand-ins without the plugin: every call fails, answered on the event

@@ -35,11 +35,7 @@ WebViewPlugin* WebViewLoader::plugin() {
             error_ = "Qt::AA_ShareOpenGLContexts was not set before the QApplication";
             return nullptr;
         }
-        PluginEntry found = resolvePluginEntry(kWebViewLibrary, kWebViewEntry);
-        if (found.entry)
-            plugin_.reset(reinterpret_cast<WebViewPluginEntry>(found.entry)());
-        else
-            error_ = found.error;
+        plugin_ = loadPlugin<WebViewPluginEntry>(kWebViewLibrary, kWebViewEntry, error_);
     }
     return plugin_.get();
 }
