@@ -16,9 +16,9 @@
 
 #include "frameFraction.h"
 #include "lib/alert.h"
+#include "lib/topBar.h"
 #include "platform/qtImageSource.h"
 #include "platform/renderer.h"
-#include "shell/topBar.h"
 #include "support/harness.h"
 #include "support/testScreen.h"
 

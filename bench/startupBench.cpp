@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/config.h"
+#include "core/config.h"
 
 extern char** environ;
 

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/app.h"
+#include "core/config.h"
+#include "core/settings.h"
 #include "engine/engine.h"
 #include "platform/qtPlatform.h"
-#include "shell/app.h"
-#include "shell/config.h"
-#include "shell/settings.h"
+#include "screens.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
 
     engine::Engine engine(platform.services(), width, height);
     app::App app(engine, std::move(settings));
+    app::registerScreens(app);
     app::runStartup(app);
 
     canvas.run(engine);

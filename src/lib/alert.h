@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/app.h"
+#include "core/app.h"
 
 namespace app {
 

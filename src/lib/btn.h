@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/app.h"
 #include "engine/widgets/button.h"
-#include "shell/app.h"
 
 namespace app {
 

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "lib/files.h"
-#include "shell/contentCopy.h"
-#include "shell/strings.h"
+#include "core/files.h"
+#include "core/strings.h"
+#include "lib/contentCopy.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/app.h"
+#include "core/app.h"
 
 namespace app {
 
@@ -12,8 +12,8 @@ namespace app {
 void createFolder(App& app, const std::string& name);
 
 enum class SyncVariant {
-    Standard,   // files under base; fetches new and newer files
-    InFolder,   // files under base + folder + "/"; fetches only newer files
+    Standard,  // files under base; fetches new and newer files
+    InFolder,  // files under base + folder + "/"; fetches only newer files
 };
 
 // Starts the sync and returns at once; completions arrive later.

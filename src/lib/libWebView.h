@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/app.h"
+#include "core/app.h"
 
 namespace app {
 

@@ -1,8 +1,8 @@
 #include "lib/memoryBtn.h"
 
+#include "core/jsonTable.h"
 #include "engine/widgets/button.h"
 #include "lib/btn.h"
-#include "lib/jsonTable.h"
 
 namespace app::memoryBtn {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "core/app.h"
 #include "engine/displayObject.h"
-#include "shell/app.h"
 
 namespace app::memoryBtn {
 

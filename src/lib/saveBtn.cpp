@@ -1,8 +1,8 @@
 #include "lib/saveBtn.h"
 
+#include "core/jsonTable.h"
 #include "engine/widgets/button.h"
 #include "lib/btn.h"
-#include "lib/jsonTable.h"
 #include "lib/libWebView.h"
 
 namespace app::saveBtn {

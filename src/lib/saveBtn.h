@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "core/app.h"
 #include "engine/displayObject.h"
-#include "shell/app.h"
 
 namespace app::saveBtn {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/widgets/button.h"
-#include "shell/webDictionary.h"
+#include "lib/webDictionary.h"
 
 namespace app {
 

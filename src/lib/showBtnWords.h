@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "core/app.h"
 #include "engine/widgets/scrollView.h"
-#include "shell/app.h"
 
 namespace app {
 

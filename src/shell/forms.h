@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "core/app.h"
 #include "engine/engine.h"
-#include "shell/app.h"
 
 namespace app {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/files.h"
 #include "engine/widgets/button.h"
 #include "lib/btn.h"
-#include "lib/files.h"
-#include "shell/topBar.h"
+#include "lib/topBar.h"
 
 namespace app {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app.h"
 #include "engine/engine.h"
 #include "engine/widgets/scrollView.h"
-#include "shell/app.h"
 
 namespace app {
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/strings.h"
 #include "engine/widgets/button.h"
 #include "shell/backKey.h"
-#include "shell/strings.h"
 #include "shell/uuid4.h"
 
 namespace app {

@@ -1,12 +1,12 @@
 // The start-up script: runs once, before any screen exists, and ends by
 // opening the login screen. Everything after it runs in event handlers.
+#include "shell/startup.h"
+
 #include <cmath>
 
+#include "lib/contentCopy.h"
 #include "lib/downloadData.h"
-#include "shell/app.h"
 #include "shell/backKey.h"
-#include "shell/contentCopy.h"
-#include "shell/screens.h"
 
 namespace app {
 
@@ -80,7 +80,6 @@ void runStartup(App& app) {
                                         "version.json");
     });
 
-    registerScreens(app);
     e.scenes().gotoScene("loginPage");
 }
 

@@ -1,9 +1,9 @@
 #include "study/level.h"
 
+#include "core/wordBook.h"
 #include "lib/btn.h"
-#include "shell/topBar.h"
+#include "lib/topBar.h"
 #include "study/studyList.h"
-#include "study/wordBook.h"
 
 namespace app {
 

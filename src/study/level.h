@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "core/app.h"
 #include "engine/engine.h"
 #include "engine/widgets/tableView.h"
-#include "shell/app.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "study/noteEditor.h"
 
+#include "core/jsonTable.h"
 #include "engine/widgets/button.h"
-#include "lib/jsonTable.h"
 
 namespace app {
 

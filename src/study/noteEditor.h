@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/app.h"
 #include "engine/engine.h"
-#include "shell/app.h"
 
 namespace app {
 

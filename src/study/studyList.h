@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/app.h"
 #include "engine/widgets/tableView.h"
-#include "shell/app.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 
 #include "engine/widgets/button.h"
 #include "lib/btn.h"
-#include "shell/topBar.h"
+#include "lib/topBar.h"
 #include "study/studyList.h"
 
 namespace app {

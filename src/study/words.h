@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "core/app.h"
 #include "engine/engine.h"
 #include "engine/widgets/tableView.h"
 #include "lib/memoryBtn.h"
 #include "lib/saveBtn.h"
-#include "shell/app.h"
 
 namespace app {
 

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/files.h"
+#include "core/jsonTable.h"
 #include "engine/widgets/button.h"
 #include "lib/btn.h"
-#include "lib/files.h"
-#include "lib/jsonTable.h"
 #include "lib/memoryBtn.h"
 #include "lib/saveBtn.h"
 #include "lib/showBtnWords.h"
-#include "shell/topBar.h"
-#include "shell/webDictionary.h"
-#include "shell/wordsSound.h"
+#include "lib/topBar.h"
+#include "lib/webDictionary.h"
+#include "lib/wordsSound.h"
 #include "study/noteEditor.h"
 
 namespace app {

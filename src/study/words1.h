@@ -7,10 +7,10 @@
 #include <memory>
 #include <optional>
 
+#include "core/app.h"
+#include "core/wordRecord.h"
 #include "engine/engine.h"
 #include "engine/widgets/scrollView.h"
-#include "shell/app.h"
-#include "study/wordRecord.h"
 
 namespace app {
 

@@ -4,8 +4,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "lib/contentCopy.h"
 #include "lib/downloadData.h"
-#include "shell/contentCopy.h"
+#include "shell/startup.h"
 #include "support/cannedServer.h"
 #include "support/harness.h"
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "lib/jsonTable.h"
+#include "core/jsonTable.h"
 #include "support/harness.h"
 
 using testing_support::Harness;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "study/wordBook.h"
+#include "core/wordBook.h"
 #include "studyFixture.h"
 
 using namespace study_fixture;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/records.h"
+#include "core/records.h"
 
 namespace fs = std::filesystem;
 

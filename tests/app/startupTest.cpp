@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/topBar.h"
-#include "shell/wordsSound.h"
+#include "lib/topBar.h"
+#include "lib/wordsSound.h"
 #include "support/harness.h"
 
 using testing_support::Harness;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/libWebView.h"
-#include "shell/webDictionary.h"
+#include "lib/webDictionary.h"
 #include "support/harness.h"
 #include "support/testScreen.h"
 

@@ -14,6 +14,8 @@
 #include "platform/qtImageSource.h"
 #include "platform/qtTextMetrics.h"
 #include "platform/renderer.h"
+#include "screens.h"
+#include "shell/startup.h"
 
 namespace testing_support {
 
@@ -83,6 +85,7 @@ Harness::Harness(HarnessOptions options)
     settings.set("contentHost", host);
     for (auto& [key, value] : options_.settings.items()) settings.set(key, value);
     app = std::make_unique<app::App>(*engine, std::move(settings));
+    app::registerScreens(*app);
     if (options_.start) start();
 }
 

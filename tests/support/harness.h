@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app.h"
 #include "engine/engine.h"
 #include "schoolServer.h"
-#include "shell/app.h"
 #include "support/fakes.h"
 
 namespace testing_support {

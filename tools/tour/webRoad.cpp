@@ -1,4 +1,4 @@
-#include "shell/webDictionary.h"
+#include "lib/webDictionary.h"
 #include "tour.h"
 
 namespace tour {

@@ -1,7 +1,7 @@
-#include "shell/webDictionary.h"
+#include "lib/webDictionary.h"
 
+#include "core/strings.h"
 #include "lib/libWebView.h"
-#include "shell/strings.h"
 
 namespace app {
 

@@ -4,10 +4,10 @@
 
 #include <random>
 
+#include "core/appState.h"
+#include "core/records.h"
+#include "core/settings.h"
 #include "engine/engine.h"
-#include "shell/appState.h"
-#include "shell/records.h"
-#include "shell/settings.h"
 
 namespace app {
 
@@ -34,11 +34,8 @@ public:
     void log(const std::string& line) const { engine.log(line); }
     std::string documentsPath(const std::string& relative) const;
     // A request to `url` with the deployment's transfer time-out.
-    engine::HttpRequest httpRequest(const std::string& url, const std::string& method = "GET") const;
+    engine::HttpRequest httpRequest(const std::string& url,
+                                    const std::string& method = "GET") const;
 };
-
-// The start-up script: sets the layout and theme, installs the back key,
-// registers the screens and opens the first one.
-void runStartup(App& app);
 
 }  // namespace app

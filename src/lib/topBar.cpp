@@ -1,4 +1,4 @@
-#include "shell/topBar.h"
+#include "lib/topBar.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "lib/files.h"
+#include "core/files.h"
 
 #include <fcntl.h>
 #include <unistd.h>

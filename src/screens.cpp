@@ -1,4 +1,4 @@
-#include "shell/screens.h"
+#include "screens.h"
 
 #include "shell/forms.h"
 #include "shell/level0.h"

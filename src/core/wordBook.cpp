@@ -5,7 +5,7 @@
 // the first record of each unit. The packed form of the last book opened is
 // kept while its file is unchanged, so a later visit does not decode it
 // again.
-#include "study/wordBook.h"
+#include "core/wordBook.h"
 
 #include <simdjson.h>
 #include <sys/stat.h>
@@ -15,7 +15,7 @@
 #include <deque>
 #include <optional>
 
-#include "shell/app.h"
+#include "core/app.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/app.h"
+#include "core/app.h"
 
 namespace app {
 

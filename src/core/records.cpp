@@ -1,4 +1,4 @@
-#include "shell/records.h"
+#include "core/records.h"
 
 #include <cctype>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "lib/files.h"
+#include "core/files.h"
 
 namespace app {
 

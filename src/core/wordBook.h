@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "study/wordRecord.h"
+#include "core/wordRecord.h"
 
 namespace app {
 

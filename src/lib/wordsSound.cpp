@@ -1,4 +1,4 @@
-#include "shell/wordsSound.h"
+#include "lib/wordsSound.h"
 
 namespace app {
 

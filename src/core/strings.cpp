@@ -1,4 +1,4 @@
-#include "shell/strings.h"
+#include "core/strings.h"
 
 namespace app::string {
 

@@ -1,8 +1,8 @@
-#include "lib/jsonTable.h"
+#include "core/jsonTable.h"
 
 #include <filesystem>
 
-#include "lib/files.h"
+#include "core/files.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
-#include "study/wordRecord.h"
+#include "core/wordRecord.h"
 
-#include "shell/records.h"
+#include "core/records.h"
 
 namespace app {
 

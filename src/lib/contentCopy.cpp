@@ -1,4 +1,4 @@
-#include "shell/contentCopy.h"
+#include "lib/contentCopy.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "lib/files.h"
+#include "core/files.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "shell/app.h"
+#include "core/app.h"
 
 namespace app {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/wordBook.h"
 #include "engine/engine.h"
-#include "study/wordBook.h"
 
 namespace app {
 
