@@ -56,8 +56,8 @@ testing_support::HarnessOptions cardOptions() {
 void BM_BuildWords1(benchmark::State& state) {
     testing_support::Harness h(cardOptions());
     auto& s = h.app->state;
-    s.showWords = {fullRecord(), fullRecord()};
-    s.levelSelect2 = 1;
+    s.study.showWords = {fullRecord(), fullRecord()};
+    s.study.levelSelect2 = 1;
     auto& scenes = h.engine->scenes();
     bench::FrameFraction fraction;
     for (auto _ : state) {
@@ -78,13 +78,13 @@ BENCHMARK(BM_BuildWords1)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_BuildWords1Unseen(benchmark::State& state) {
     testing_support::Harness h(cardOptions());
     auto& s = h.app->state;
-    s.levelSelect2 = 1;
+    s.study.levelSelect2 = 1;
     auto& scenes = h.engine->scenes();
     int visit = 0;
     bench::FrameFraction fraction;
     for (auto _ : state) {
         state.PauseTiming();
-        s.showWords = {fullRecord(std::to_string(++visit).append("x"))};
+        s.study.showWords = {fullRecord(std::to_string(++visit).append("x"))};
         state.ResumeTiming();
         fraction.time([&] {
             scenes.removeScene("words1");
@@ -92,7 +92,7 @@ void BM_BuildWords1Unseen(benchmark::State& state) {
             scenes.releaseRemoved();
         });
     }
-    if (h.scene() != "words1" || !h.shows(s.showWords.front()->A))
+    if (h.scene() != "words1" || !h.shows(s.study.showWords.front()->A))
         state.SkipWithError("the card was not built");
     fraction.report(state);
 }

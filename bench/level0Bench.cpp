@@ -37,7 +37,7 @@ void BM_BuildLevel0(benchmark::State& state) {
             scenes.releaseRemoved();
         });
     }
-    if (h.app->state.level0topic.size() != static_cast<size_t>(state.range(0)))
+    if (h.app->state.shell.level0topic.size() != static_cast<size_t>(state.range(0)))
         state.SkipWithError("the catalogue was not listed in full");
     fraction.report(state);
 }

@@ -44,7 +44,7 @@ void buildScreen(app::App& app, engine::Scene& scene) {
     engine::Engine& e = app.engine;
     engine::Group& view = scene.view();
     app::addTopBar(app, "單字列表", 160, view);
-    const double top = app.state.topBgY0 + app.state.topBgY + 12;
+    const double top = app.state.layout.topBgY0 + app.state.layout.topBgY + 12;
     for (int row = 0; row < 20; ++row) {
         const double y = top + row * 20;
         auto word = e.newText(view, kWords[row], 20, y, engine::Font::systemBold(), 15);

@@ -82,8 +82,8 @@ const std::string& book() {
 
 void openBook(testing_support::Harness& h) {
     auto& s = h.app->state;
-    s.level0topic = {kTitle};
-    s.levelSelect = 1;
+    s.shell.level0topic = {kTitle};
+    s.shell.levelSelect = 1;
     auto& scenes = h.engine->scenes();
     scenes.removeScene("level");
     scenes.gotoScene("level");
@@ -117,7 +117,7 @@ void BM_BookPeakMemory(benchmark::State& state) {
         state.counters["openMiB"] = (open - idle) / 1024.0;
         state.counters["peakToFile"] = (peak - idle) * 1024.0 / fileBytes;
     }
-    if (h.app->state.allShowWords.size() != kBookWords / kUnitWords)
+    if (h.app->state.study.allShowWords.size() != kBookWords / kUnitWords)
         state.SkipWithError("the book was not decoded in full");
 }
 // Once only, whatever the repetitions asked for: a second opening finds the
@@ -142,7 +142,7 @@ void BM_OpenBookFirstVisit(benchmark::State& state) {
         state.ResumeTiming();
         fraction.time([&] { openBook(h); });
     }
-    if (h.app->state.allShowWords.size() != kBookWords / kUnitWords)
+    if (h.app->state.study.allShowWords.size() != kBookWords / kUnitWords)
         state.SkipWithError("the book was not decoded in full");
     fraction.report(state);
 }
@@ -160,7 +160,7 @@ void BM_OpenBookLaterVisit(benchmark::State& state) {
         state.ResumeTiming();
         fraction.time([&] { openBook(h); });
     }
-    if (h.app->state.allShowWords.size() != kBookWords / kUnitWords)
+    if (h.app->state.study.allShowWords.size() != kBookWords / kUnitWords)
         state.SkipWithError("the book was not decoded in full");
     fraction.report(state);
 }
@@ -172,7 +172,7 @@ BENCHMARK(BM_OpenBookLaterVisit)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_BuildWords(benchmark::State& state) {
     testing_support::Harness h(withBigBook(book()));
     openBook(h);
-    h.app->state.levelSelect1 = 1;
+    h.app->state.study.levelSelect1 = 1;
     auto& scenes = h.engine->scenes();
     bench::FrameFraction fraction;
     for (auto _ : state) {
@@ -182,7 +182,7 @@ void BM_BuildWords(benchmark::State& state) {
             scenes.releaseRemoved();
         });
     }
-    if (h.scene() != "words" || h.app->state.showWords.size() != kUnitWords)
+    if (h.scene() != "words" || h.app->state.study.showWords.size() != kUnitWords)
         state.SkipWithError("the word list was not built");
     fraction.report(state);
 }

@@ -2,7 +2,10 @@
 // settings, the record store and the shared state.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <random>
+#include <typeindex>
 
 #include "core/appState.h"
 #include "core/records.h"
@@ -36,6 +39,19 @@ public:
     // A request to `url` with the deployment's transfer time-out.
     engine::HttpRequest httpRequest(const std::string& url,
                                     const std::string& method = "GET") const;
+
+    // The run-long state of one module that no other module reads (the web
+    // overlay's view, a marker's open popup): made on first use, kept for
+    // the life of the app. Each module names its own type.
+    template <typename T>
+    T& moduleState() {
+        std::shared_ptr<void>& slot = modules_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+private:
+    std::map<std::type_index, std::shared_ptr<void>> modules_;
 };
 
 }  // namespace app

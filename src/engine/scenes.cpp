@@ -101,6 +101,13 @@ void Scenes::finish() {
     next();
 }
 
+void Scenes::reload(const std::string& name) {
+    if (Scene* scene = find(name); scene && scene == current_ && !changing_)
+        scene->hide(Scene::Phase::Will);
+    removeScene(name);
+    gotoScene(name);
+}
+
 void Scenes::removeScene(const std::string& name) {
     auto it = live_.find(name);
     if (it == live_.end()) return;

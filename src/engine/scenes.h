@@ -54,6 +54,11 @@ public:
     void gotoScene(const std::string& name, SceneEffect effect = SceneEffect::None, double ms = 0);
     // A scene that does not exist is skipped.
     void removeScene(const std::string& name);
+    // Builds the scene `name` afresh in place: it is left as for another
+    // scene (its hide "will" step runs, so it can keep what it keeps when
+    // left), removed, and gone to again. The scene shown before it stays the
+    // previous one. A scene that is not current is only removed and gone to.
+    void reload(const std::string& name);
 
     std::string currentName() const { return current_ ? current_->name() : ""; }
     std::string previousName() const { return previous_; }

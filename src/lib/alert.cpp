@@ -33,11 +33,11 @@ void roundedAlert(App& app, const std::string& title, const std::string& message
     auto g = dialogGroup(app, group);
     addCover(app, *g);
 
-    double panelH = 139.5 * s.a;
+    double panelH = 139.5 * s.layout.a;
     auto panel = e.newImage(*g, "lib/alert/alertRect.png", 160, 220, 296, panelH);
-    if (s.darkMode()) panel->tint = Color::rgb255(29, 39, 52);
+    if (s.theme.darkMode()) panel->tint = Color::rgb255(29, 39, 52);
 
-    double grey = std::abs(1 - s.mainBgColor);
+    double grey = std::abs(1 - s.theme.mainBgColor);
     auto titleText = e.newText(*g, title, 160, 220 - 0.34 * panelH, Font::system(), 18.5);
     titleText->align = engine::Text::Align::Center;
     titleText->fill = Color::grey(grey);
@@ -48,11 +48,11 @@ void roundedAlert(App& app, const std::string& title, const std::string& message
     for (int i = 0; i < 20 && messageText->height() > 40; ++i)
         messageText->setFontSize(messageText->size() - 0.5);
 
-    Color fill = s.darkMode() ? Color{0.1741, 0.2494, 0.3671, 1} : s.theme();
+    Color fill = s.theme.darkMode() ? Color{0.1741, 0.2494, 0.3671, 1} : s.theme.color();
     Color pressed = fill;
     pressed.a = 0.6;
-    double buttonH = 32.8 * s.a;
-    double buttonY = 220 + panelH / 2 - 25 * s.a;
+    double buttonH = 32.8 * s.layout.a;
+    double buttonY = 220 + panelH / 2 - 25 * s.layout.a;
     std::weak_ptr<Group> weak = g;
     auto close = [weak] {
         if (auto dialog = weak.lock()) dialog->removeSelf();
@@ -95,7 +95,8 @@ void alert2(App& app, const std::string& text) {
     label->setFont(Font{"Times-Bold"});
     label->setFontSize(18.5);
     label->setText(text);
-    auto back = e.newRect(*g, 160, 100, label->width() + 12, label->height() + 10 * app.state.a);
+    auto back =
+        e.newRect(*g, 160, 100, label->width() + 12, label->height() + 10 * app.state.layout.a);
     back->fill = Color{0, 0, 0, 0.7};
     label->x = 160;
     label->y = 100;
@@ -111,15 +112,24 @@ void alert2(App& app, const std::string& text) {
              }});
 }
 
+namespace {
+
+// The newest top label of alert3.
+struct Alert3State {
+    std::weak_ptr<Group> label;
+};
+
+}  // namespace
+
 void alert3(App& app, const std::optional<std::string>& text, Group& group,
             std::optional<double> x) {
     auto& e = app.engine;
     if (!text) {
-        if (auto old = app.state.alert3Label.lock()) old->removeSelf();
+        if (auto old = app.moduleState<Alert3State>().label.lock()) old->removeSelf();
         return;
     }
     auto g = e.newGroup(group);
-    double cx = x.value_or(160), cy = 27.5 * app.state.a;
+    double cx = x.value_or(160), cy = 27.5 * app.state.layout.a;
     auto label = std::make_shared<engine::Text>(e.platform().textMetrics);
     label->setFontSize(13);
     label->setText(*text);
@@ -127,14 +137,14 @@ void alert3(App& app, const std::optional<std::string>& text, Group& group,
     back->fill = Color::grey(1);
     back->stroke = Color::grey(0.1, 0.15);
     back->strokeWidth = 1;
-    back->yScale = app.state.a;
+    back->yScale = app.state.layout.a;
     label->x = cx;
     label->y = cy;
     label->fill = Color::grey(0.1, 0.95);
     g->insert(label);
     g->alpha = 0;
     e.to(g, {.alpha = 1.0, .time = 200, .delay = 200, .easing = engine::Easing::InQuad});
-    app.state.alert3Label = g;
+    app.moduleState<Alert3State>().label = g;
 }
 
 // The layout that the update and rating dialogs share, with "確 認" (running onConfirm, then
@@ -145,15 +155,16 @@ static void boxDialog(App& app, const std::string& title, const std::string& mes
     const AppState& s = app.state;
     auto g = dialogGroup(app, &group);
     addCover(app, *g);
-    double boxH = 110 * s.a, headerH = 30 * s.a;
+    double boxH = 110 * s.layout.a, headerH = 30 * s.layout.a;
     double boxTop = 220 - boxH / 2;
     auto box = e.newRect(*g, 160, 220, 280, boxH);
     box->fill = Color::grey(1);
     auto header = e.newRect(*g, 160, boxTop - headerH / 2, 280, headerH);
-    header->fill = s.theme();
+    header->fill = s.theme.color();
     auto titleText = e.newText(*g, title, 160, boxTop - headerH / 2, Font::system(), 16);
     titleText->fill = Color::grey(1);
-    auto messageText = e.newText(*g, message, 160, boxTop + 15 * s.a, Font::system(), 14, 250);
+    auto messageText =
+        e.newText(*g, message, 160, boxTop + 15 * s.layout.a, Font::system(), 14, 250);
     messageText->anchorY = 0;
     messageText->align = engine::Text::Align::Center;
     messageText->fill = Color{0, 0, 0, 0.85};

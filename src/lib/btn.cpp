@@ -11,16 +11,17 @@ std::shared_ptr<engine::Button> btn1(App& app, const std::string& label, double 
                                      double width, double height, ReleaseHandler onRelease,
                                      engine::Group& group) {
     const AppState& s = app.state;
-    double labelGrey = std::abs((1 - s.mainBgColor) * 1.95 - 1);
+    double labelGrey = std::abs((1 - s.theme.mainBgColor) * 1.95 - 1);
     ButtonOptions o;
     o.x = x;
     o.y = y;
     o.width = width;
-    o.height = height * s.a;
+    o.height = height * s.layout.a;
     o.shape = ButtonOptions::Shape::RoundedRect;
     o.cornerRadius = 5;
-    o.fillDefault = s.theme(0.8);
-    o.fillOver = {std::sqrt(s.rgb1) * 0.5, std::sqrt(s.rgb2) * 0.5, std::sqrt(s.rgb3) * 0.5, 0.6};
+    o.fillDefault = s.theme.color(0.8);
+    o.fillOver = {std::sqrt(s.theme.rgb1) * 0.5, std::sqrt(s.theme.rgb2) * 0.5,
+                  std::sqrt(s.theme.rgb3) * 0.5, 0.6};
     o.label = label;
     o.font = engine::Font::systemBold();
     o.fontSize = 16;
@@ -35,10 +36,10 @@ std::shared_ptr<engine::Button> backBtn(App& app, ReleaseHandler onRelease, engi
     ButtonOptions o;
     o.defaultFile = "image/btnBack.png";
     o.overFile = "image/btnBack1.png";
-    o.width = 2 * s.topBgY / s.a;
-    o.height = s.topBgY;
+    o.width = 2 * s.layout.topBgY / s.layout.a;
+    o.height = s.layout.topBgY;
     o.x = 20;
-    o.y = s.topBgY0 + s.topBgY / 2;
+    o.y = s.layout.topBgY0 + s.layout.topBgY / 2;
     o.onRelease = std::move(onRelease);
     return engine::Button::make(app.engine, group, std::move(o));
 }
@@ -61,7 +62,7 @@ std::shared_ptr<engine::Button> btnColor(App& app, const std::string& label, dou
     o.x = x;
     o.y = y;
     o.width = width;
-    o.height = height * app.state.a;
+    o.height = height * app.state.layout.a;
     o.shape = ButtonOptions::Shape::RoundedRect;
     o.cornerRadius = 5;
     o.fillDefault = {r, g, b, 1};

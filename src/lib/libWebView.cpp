@@ -15,8 +15,8 @@ using engine::Font;
 using engine::Group;
 
 void armTouchGuard(App& app, double ms) {
-    app.state.isHeartPress = true;
-    app.engine.after(app.lifetime, ms, [&app] { app.state.isHeartPress = false; });
+    app.state.shell.isHeartPress = true;
+    app.engine.after(app.lifetime, ms, [&app] { app.state.shell.isHeartPress = false; });
 }
 
 namespace libWebView {
@@ -65,18 +65,18 @@ struct Overlay {
 // Moves the group, and the native web view with it, to x.
 void place(Overlay& o, double x) {
     if (auto group = o.group.lock()) group->x = x;
-    if (auto& view = o.app.state.webView) view->setFrame(160 + x, o.pageY, 320, o.pageHeight);
+    if (auto& view = overlay(o.app).webView) view->setFrame(160 + x, o.pageY, 320, o.pageHeight);
 }
 
 double highlightAlpha(const AppState& s) {
-    return s.darkMode() ? 0.18 : 0.15;
+    return s.theme.darkMode() ? 0.18 : 0.15;
 }
 
 void choose(Overlay& o, int n) {
     App& app = o.app;
-    if (app.state.isHeartPress) return;
-    if (auto address = dictionaryAddress(app, n); address && app.state.webView)
-        app.state.webView->load(*address + o.word.value_or(""));
+    if (app.state.shell.isHeartPress) return;
+    if (auto address = dictionaryAddress(app, n); address && overlay(app).webView)
+        overlay(app).webView->load(*address + o.word.value_or(""));
     app.saveRecord("selectDic", n);
     armTouchGuard(app, kGuardMs);
     place(o, 0);
@@ -89,7 +89,7 @@ void buildChooser(const std::shared_ptr<Overlay>& o, Group& group) {
     App& app = o->app;
     auto& e = app.engine;
     const AppState& s = app.state;
-    const double ink = std::abs(1 - s.mainBgColor);
+    const double ink = std::abs(1 - s.theme.mainBgColor);
 
     auto chooser = e.newGroup(group);
     chooser->x = kChooserX;
@@ -98,25 +98,25 @@ void buildChooser(const std::shared_ptr<Overlay>& o, Group& group) {
 
     // The panel keeps touches that miss the list from the page beneath.
     auto panel = e.newRect(*chooser, 160, 240, 320, 480);
-    panel->fill = Color::grey(s.mainBgColor);
+    panel->fill = Color::grey(s.theme.mainBgColor);
     panel->setTouchListener([&app](const engine::TouchEvent&) {
         armTouchGuard(app, kGuardMs);
         return true;
     });
 
-    const double barBottom = s.topBgY0 + s.topBgY;
+    const double barBottom = s.layout.topBgY0 + s.layout.topBgY;
     auto bar = e.newRect(*chooser, 160, (barBottom - 1) / 2, 320, barBottom - 1);
-    bar->fill = s.theme();
-    auto title = e.newText(*chooser, "選擇字典", 160, s.topBgY0 + s.topBgY / 2, Font::systemBold(),
-                           14 * s.ipadScale);
+    bar->fill = s.theme.color();
+    auto title = e.newText(*chooser, "選擇字典", 160, s.layout.topBgY0 + s.layout.topBgY / 2,
+                           Font::systemBold(), 14 * s.layout.ipadScale);
     title->align = engine::Text::Align::Center;
     title->fill = Color::grey(1);
 
     engine::ButtonOptions back;
     back.x = 22.5;
-    back.y = s.topBgY0 + s.topBgY / 2;
+    back.y = s.layout.topBgY0 + s.layout.topBgY / 2;
     back.width = 45;
-    back.height = s.topBgY - 1;
+    back.height = s.layout.topBgY - 1;
     back.shape = engine::ButtonOptions::Shape::Rect;
     back.fillDefault = Color::grey(ink, 0);
     back.fillOver = Color::grey(ink, 0.2);
@@ -127,17 +127,17 @@ void buildChooser(const std::shared_ptr<Overlay>& o, Group& group) {
         place(*self, 0);
     };
     engine::Button::make(e, *chooser, std::move(back));
-    e.newImage(*chooser, "image/btnBack.png", 22.5, s.topBgY0 + s.topBgY / 2, 2 * s.topBgY,
-               1.2 * s.topBgY);
+    e.newImage(*chooser, "image/btnBack.png", 22.5, s.layout.topBgY0 + s.layout.topBgY / 2,
+               2 * s.layout.topBgY, 1.2 * s.layout.topBgY);
 
     const std::optional<int> chosen = chosenDictionary(app);
-    const Color band = s.darkMode() ? Color{0.4, 0.55, 0.65, 1} : s.theme();
-    const double rowHeight = 52 * s.a;
+    const Color band = s.theme.darkMode() ? Color{0.4, 0.55, 0.65, 1} : s.theme.color();
+    const double rowHeight = 52 * s.layout.a;
     engine::TableViewOptions list;
     list.left = 0;
     list.top = barBottom;
     list.width = 320;
-    list.height = 480 - s.bottomHeight - barBottom;
+    list.height = 480 - s.layout.bottomHeight - barBottom;
     list.hideBackground = true;
     list.onRowRender = [o, chosen, band, ink, rowHeight, &app](const engine::RowEvent& row) {
         const int n = static_cast<int>(row.index) + 1;
@@ -159,8 +159,9 @@ void buildChooser(const std::shared_ptr<Overlay>& o, Group& group) {
     auto table = engine::TableView::make(e, *chooser, std::move(list));
     engine::RowOptions row;
     row.rowHeight = rowHeight;
-    row.rowColor = {Color{1, 1, 1, 0}, Color{s.rgb1 * 0.8, s.rgb2 * 0.8, s.rgb3 * 0.8, 0.2}};
-    row.lineColor = Color::grey(s.darkMode() ? 0.28 : 0.91);
+    row.rowColor = {Color{1, 1, 1, 0},
+                    Color{s.theme.rgb1 * 0.8, s.theme.rgb2 * 0.8, s.theme.rgb3 * 0.8, 0.2}};
+    row.lineColor = Color::grey(s.theme.darkMode() ? 0.28 : 0.91);
     for (int i = 0; i < kDictionaryCount; ++i) table->insertRow(row);
 }
 
@@ -174,26 +175,27 @@ void showChooser(const std::shared_ptr<Overlay>& o) {
 void close(App& app) {
     // A hidden overlay's bar lies out of reach (nothing brings it into view),
     // so this only ever closes an overlay in view.
-    AppState& s = app.state;
     remove(app);
-    s.isHeartPress = true;
-    s.isWebClosing = true;
-    s.webCloseStep = app.engine.after(app.lifetime, kCloseStepMs, [&app] {
-        AppState& st = app.state;
-        st.isWebClosing = false;
-        st.isHeartPress = false;
-        if (st.showKeyBoard) st.showKeyBoard();
+    ShellState& shell = app.state.shell;
+    shell.isHeartPress = true;
+    OverlayState& ov = overlay(app);
+    ov.isWebClosing = true;
+    ov.webCloseStep = app.engine.after(app.lifetime, kCloseStepMs, [&app] {
+        ShellState& shell = app.state.shell;
+        overlay(app).isWebClosing = false;
+        shell.isHeartPress = false;
+        if (shell.showKeyBoard) shell.showKeyBoard();
     });
 }
 
 void buildBar(const std::shared_ptr<Overlay>& o, Group& group, double barTop, double barHeight) {
     App& app = o->app;
     auto& e = app.engine;
-    const double a = app.state.a, y = barTop + barHeight / 2;
+    const double a = app.state.layout.a, y = barTop + barHeight / 2;
     auto withView = [&app](void (engine::NativeWebView::*step)()) {
         return [&app, step] {
             armTouchGuard(app, kGuardMs);
-            if (auto& view = app.state.webView) ((*view).*step)();
+            if (auto& view = overlay(app).webView) ((*view).*step)();
         };
     };
     struct Slot {
@@ -252,36 +254,41 @@ std::optional<int> chosenDictionary(const App& app) {
     return static_cast<int>(*n);
 }
 
+OverlayState& overlay(App& app) {
+    return app.moduleState<OverlayState>();
+}
+
 void remove(App& app) {
-    AppState& s = app.state;
-    if (app.engine.timers().active(s.webCloseStep)) {
-        app.engine.timers().cancel(s.webCloseStep);
-        s.isWebClosing = false;
-        s.isHeartPress = false;
+    OverlayState& ov = overlay(app);
+    if (app.engine.timers().active(ov.webCloseStep)) {
+        app.engine.timers().cancel(ov.webCloseStep);
+        ov.isWebClosing = false;
+        app.state.shell.isHeartPress = false;
     }
-    if (s.webView) s.webView->remove();
-    s.webView.reset();
-    if (auto group = s.webGroup.lock()) group->removeSelf();
-    s.webGroup.reset();
+    if (ov.webView) ov.webView->remove();
+    ov.webView.reset();
+    if (auto group = ov.webGroup.lock()) group->removeSelf();
+    ov.webGroup.reset();
 }
 
 void show(App& app, const std::string& url, const std::optional<std::string>& mode,
           const std::optional<std::string>& word) {
     auto& e = app.engine;
     AppState& s = app.state;
-    s.webviewOpen = true;
+    s.shell.webviewOpen = true;
     remove(app);
 
     auto o = std::make_shared<Overlay>(app);
     o->word = word;
-    const double barHeight = 35 * s.a, barTop = 480 - s.bottomHeight - barHeight;
-    o->pageY = (s.topBgY0 + barTop) / 2;
-    o->pageHeight = barTop - s.topBgY0;
+    const double barHeight = 35 * s.layout.a, barTop = 480 - s.layout.bottomHeight - barHeight;
+    o->pageY = (s.layout.topBgY0 + barTop) / 2;
+    o->pageHeight = barTop - s.layout.topBgY0;
 
     auto group = e.newGroup(*e.stage().overlay());
     group->name = "webOverlay";
     o->group = group;
-    s.webGroup = group;
+    OverlayState& ov = overlay(app);
+    ov.webGroup = group;
 
     // Wide enough to cover the screen while the chooser is in view. A hidden
     // overlay takes no touch, so the screen beneath stays usable.
@@ -292,15 +299,15 @@ void show(App& app, const std::string& url, const std::optional<std::string>& mo
 
     buildBar(o, *group, barTop, barHeight);
 
-    s.webView = app.platform.createWebView();
-    s.webView->setListener(
+    ov.webView = app.platform.createWebView();
+    ov.webView->setListener(
         [back = o->backIcon, forward = o->forwardIcon](const engine::WebNavigation& nav) {
             if (nav.url.empty()) return;
             if (auto icon = back.lock()) icon->alpha = nav.canGoBack ? 1 : 0.3;
             if (auto icon = forward.lock()) icon->alpha = nav.canGoForward ? 1 : 0.3;
         });
     place(*o, mode ? kHiddenX : 0);
-    s.webView->load(url);
+    ov.webView->load(url);
 }
 
 }  // namespace libWebView

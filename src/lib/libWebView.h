@@ -2,10 +2,10 @@
 // screen. A native web view between the top inset and a bar of five buttons
 // (back, forward, dictionary, reload, close); the dictionary button slides in
 // the chooser "選擇字典". At most one overlay exists: opening another
-// replaces it. Its state lives in AppState (webviewOpen, webView, webGroup,
-// isWebClosing, webCloseStep) because the back key reads it too.
+// replaces it. The shell state's webviewOpen tells whether one is open.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +18,17 @@ namespace app {
 void armTouchGuard(App& app, double ms);
 
 namespace libWebView {
+
+// The overlay's native view and its group on the stage while one exists,
+// and the close button's pending hand-back step.
+struct OverlayState {
+    std::unique_ptr<engine::NativeWebView> webView;
+    std::weak_ptr<engine::Group> webGroup;
+    // From the close button until its hand-back step 50 ms later.
+    bool isWebClosing = false;
+    engine::TimerHandle webCloseStep;
+};
+OverlayState& overlay(App& app);
 
 // Opens the overlay on `url`. With a mode ("hide") the overlay is built out
 // of sight, 500 units to the right, and takes no touch. `word` is the

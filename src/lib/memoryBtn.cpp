@@ -14,6 +14,14 @@ namespace {
 
 const char* kLevelLabels[] = {"低", "中", "高"};
 const double kLevelX[] = {73, 160, 247};
+
+// The one familiarity popup open, for all familiarity markers together.
+struct Popup {
+    std::weak_ptr<engine::Group> open;
+};
+std::weak_ptr<engine::Group>& openPopup(App& app) {
+    return app.moduleState<Popup>().open;
+}
 const double kPanelY = 210;
 
 // What one marker needs after it was made: its word, its copy of the map
@@ -31,22 +39,22 @@ void colour(const Marker& m) {
     auto inner = m.inner.lock();
     if (!outer || !inner) return;
     if (auto level = check(*m.copy, m.word)) {
-        outer->tint = s.memoryRgb[*level];
-        inner->tint = s.memoryRgb1[*level];
+        outer->tint = s.theme.memoryRgb[*level];
+        inner->tint = s.theme.memoryRgb1[*level];
     } else {
         outer->tint = Color::grey(0.75);
         inner->tint = Color::grey(0.66);
     }
 }
 
-bool popupOpen(const App& app) {
-    auto popup = app.state.memoryPopup.lock();
+bool popupOpen(App& app) {
+    auto popup = openPopup(app).lock();
     return popup && !popup->removed();
 }
 
 void closePopup(App& app) {
-    if (auto popup = app.state.memoryPopup.lock()) popup->removeSelf();
-    app.state.memoryPopup.reset();
+    if (auto popup = openPopup(app).lock()) popup->removeSelf();
+    openPopup(app).reset();
 }
 
 void choose(const std::shared_ptr<Marker>& m, int level) {
@@ -65,12 +73,12 @@ void addLevelButton(const std::shared_ptr<Marker>& m, engine::Group& popup, int 
     App& app = m->app;
     auto& e = app.engine;
     const AppState& s = app.state;
-    const double x = kLevelX[level - 1], y = kPanelY + 14 * s.a;
-    const double w = 58, h = 58 * s.a;
+    const double x = kLevelX[level - 1], y = kPanelY + 14 * s.layout.a;
+    const double w = 58, h = 58 * s.layout.a;
 
     auto square = e.newImage(popup, "images/roundEdge.png", x, y, w, h);
-    square->tint = s.memoryRgb[level];
-    e.newImage(popup, "images/topbar123.png", x, y, w, h)->tint = s.memoryRgb1[level];
+    square->tint = s.theme.memoryRgb[level];
+    e.newImage(popup, "images/topbar123.png", x, y, w, h)->tint = s.theme.memoryRgb1[level];
     auto shadow = e.newText(popup, kLevelLabels[level - 1], x + 1, y + 1,
                             engine::Font::systemBold(), fontSize);
     shadow->align = engine::Text::Align::Center;
@@ -101,7 +109,7 @@ void openPopup(const std::shared_ptr<Marker>& m, engine::Group& parent) {
     const AppState& s = app.state;
 
     auto popup = e.newGroup(parent);
-    app.state.memoryPopup = popup;
+    openPopup(app) = popup;
     // The popup covers the content area wherever the parent lies.
     engine::Transform toParent = parent.worldTransform();
     if (toParent.invertible()) {
@@ -116,15 +124,15 @@ void openPopup(const std::shared_ptr<Marker>& m, engine::Group& parent) {
         if (ev.phase == TouchEvent::Phase::Ended) closePopup(app);
         return true;
     });
-    auto panel = e.newRoundedRect(*popup, 160, kPanelY, 280, 120 * s.a, 10);
+    auto panel = e.newRoundedRect(*popup, 160, kPanelY, 280, 120 * s.layout.a, 10);
     panel->fill = Color::grey(1);
     panel->setTouchListener([](const TouchEvent&) { return true; });
 
-    const double fontSize = 14 / s.a * s.ipadScale;
-    auto title =
-        e.newText(*popup, "熟悉度", 160, kPanelY - 36 * s.a, engine::Font::systemBold(), fontSize);
+    const double fontSize = 14 / s.layout.a * s.layout.ipadScale;
+    auto title = e.newText(*popup, "熟悉度", 160, kPanelY - 36 * s.layout.a,
+                           engine::Font::systemBold(), fontSize);
     title->align = engine::Text::Align::Center;
-    title->fill = s.theme();
+    title->fill = s.theme.color();
     for (int level = 1; level <= 3; ++level) addLevelButton(m, *popup, level, fontSize);
 }
 
@@ -155,7 +163,7 @@ engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& paren
     auto group = e.newGroup(parent);
     group->x = x;
     group->y = y;
-    engine::ButtonOptions o = touchArea(0, 0, 35, 35 * s.a);
+    engine::ButtonOptions o = touchArea(0, 0, 35, 35 * s.layout.a);
     std::weak_ptr<engine::Group> weakGroup = group;
     o.onRelease = [m, weakGroup](const TouchEvent&) {
         auto g = weakGroup.lock();
@@ -163,10 +171,20 @@ engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& paren
         openPopup(m, *g->parent());
     };
     engine::Button::make(e, *group, std::move(o));
-    m->outer = e.newImage(*group, "images/circle.png", 0, 0, 14, 14 * s.a);
-    m->inner = e.newImage(*group, "images/circle1.png", 0, 0, 14, 14 * s.a);
+    m->outer = e.newImage(*group, "images/circle.png", 0, 0, 14, 14 * s.layout.a);
+    m->inner = e.newImage(*group, "images/circle1.png", 0, 0, 14, 14 * s.layout.a);
     colour(*m);
     return group;
+}
+
+namespace {
+struct CardMarker {
+    std::weak_ptr<engine::Group> group;
+};
+}  // namespace
+
+std::weak_ptr<engine::Group>& memoryGroup0(App& app) {
+    return app.moduleState<CardMarker>().group;
 }
 
 }  // namespace app::memoryBtn

@@ -35,4 +35,8 @@ std::optional<int> check(App& app, const std::string& word);
 engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& parent, double x,
                          double y, MapCopy copy = nullptr);
 
+// The marker that the word card or a quiz screen shows for its one word;
+// the screen removes it before it makes the next.
+std::weak_ptr<engine::Group>& memoryGroup0(App& app);
+
 }  // namespace app::memoryBtn

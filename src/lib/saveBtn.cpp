@@ -68,11 +68,11 @@ engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& paren
     auto group = e.newGroup(parent);
     group->x = x;
     group->y = y;
-    engine::ButtonOptions o = touchArea(0, 0, 35, 35 * s.a);
+    engine::ButtonOptions o = touchArea(0, 0, 35, 35 * s.layout.a);
     // The heart keeps its touch until the touch ends (the button holds the
     // focus), so the guard set when it begins is always cleared.
     o.onEvent = [m](const TouchEvent& ev) {
-        bool& guard = m->app.state.isHeartPress;
+        bool& guard = m->app.state.shell.isHeartPress;
         if (ev.phase == TouchEvent::Phase::Began) {
             m->touched = true;
             guard = true;
@@ -88,10 +88,20 @@ engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& paren
     o.onRelease = [m](const TouchEvent&) { toggle(*m); };
     engine::Button::make(e, *group, std::move(o));
 
-    auto heart = e.newImage(*group, "images/bt_add_heart_off.png", 0, 0, 35, 29.4 * s.a);
+    auto heart = e.newImage(*group, "images/bt_add_heart_off.png", 0, 0, 35, 29.4 * s.layout.a);
     heart->tint = check(*m->copy, word) ? kOn : kOffAtStart;
     m->heart = heart;
     return group;
+}
+
+namespace {
+struct CardHeart {
+    std::weak_ptr<engine::Group> group;
+};
+}  // namespace
+
+std::weak_ptr<engine::Group>& saveGroup0(App& app) {
+    return app.moduleState<CardHeart>().group;
 }
 
 }  // namespace app::saveBtn

@@ -34,4 +34,8 @@ std::optional<int> check(App& app, const std::string& word);
 engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& parent, double x,
                          double y, MapCopy copy = nullptr);
 
+// The heart that the word card or a quiz screen shows for its one word; the
+// screen removes it before it makes the next.
+std::weak_ptr<engine::Group>& saveGroup0(App& app);
+
 }  // namespace app::saveBtn

@@ -117,7 +117,7 @@ std::shared_ptr<engine::Button> makeItem(App& app, const Look& look, double size
     o.font = look.italic ? engine::Font{"Times-Italic"} : engine::Font::system();
     o.fontSize = size;
     o.labelDefault =
-        look.red ? Color{1, 0.15, 0.15, 1} : Color::grey(std::abs(0.88 - s.mainBgColor));
+        look.red ? Color{1, 0.15, 0.15, 1} : Color::grey(std::abs(0.88 - s.theme.mainBgColor));
     o.labelOver = Color::grey(0.5);
 
     std::weak_ptr<engine::ScrollView> weakScroller =
@@ -150,7 +150,7 @@ double showBtnWords2(App& app, const std::optional<std::string>& text, double le
                      std::optional<double> fontSize) {
     if (!text) return y;
     AppState& s = app.state;
-    const double size = fontSize.value_or(16 * s.ipadScale);
+    const double size = fontSize.value_or(16 * s.layout.ipadScale);
 
     double lineY = y;
     std::vector<Placed> line;
@@ -160,10 +160,10 @@ double showBtnWords2(App& app, const std::optional<std::string>& text, double le
     bool first = true;
     for (const std::string& piece : pieces(prepare(*text))) {
         if (piece.front() == '\n') {
-            lineY += 2.3 * size * s.a;
+            lineY += 2.3 * size * s.layout.a;
             previous = {nullptr, left - 7, 0};
             line.clear();  // the line a break ends keeps its natural spacing
-            s.nowYY = lineY;
+            s.study.nowYY = lineY;
             first = false;
             continue;
         }
@@ -174,7 +174,7 @@ double showBtnWords2(App& app, const std::optional<std::string>& text, double le
             first = false;
         } else if (previous.x + previous.width + placed.width > width + 15) {
             placed.x = left - 2;
-            lineY += 1.318 * size * s.a;
+            lineY += 1.318 * size * s.layout.a;
             justify(line, width);
             line.clear();
         } else {
@@ -184,7 +184,7 @@ double showBtnWords2(App& app, const std::optional<std::string>& text, double le
         item->y = lineY;
         line.push_back(placed);
         previous = placed;
-        s.nowYY = lineY;
+        s.study.nowYY = lineY;
     }
     return lineY;
 }

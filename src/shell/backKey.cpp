@@ -7,22 +7,23 @@ namespace app {
 
 void closeWebOverlay(App& app, double guardMs) {
     libWebView::remove(app);
-    app.state.webviewOpen = false;
+    app.state.shell.webviewOpen = false;
     armTouchGuard(app, guardMs);
 }
 
 bool onBackKey(App& app, const engine::KeyEvent& event) {
     if (event.keyName != "back" || event.phase != engine::KeyEvent::Phase::Up) return false;
     AppState& s = app.state;
-    if (!s.previousPage) {
+    if (!s.shell.previousPage) {
         roundedAlert(app, "提示", "是否要結束程式?", nullptr,
                      [&app] { app.platform.system->requestQuit(); });
-    } else if (*s.previousPage == "no") {
+    } else if (*s.shell.previousPage == "no") {
         // A screen that wants the key ignored while it is busy.
-    } else if (s.webviewOpen && s.webView && !s.webGroup.expired()) {
+    } else if (s.shell.webviewOpen && libWebView::overlay(app).webView &&
+               !libWebView::overlay(app).webGroup.expired()) {
         closeWebOverlay(app, 30);
     } else {
-        app.engine.scenes().gotoScene(*s.previousPage);
+        app.engine.scenes().gotoScene(*s.shell.previousPage);
     }
     return true;
 }

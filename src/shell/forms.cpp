@@ -7,7 +7,7 @@ namespace app {
 using engine::Color;
 
 Forms::Forms(App& app) : app_(app) {
-    app.state.previousPage = "level0";
+    app.state.shell.previousPage = "level0";
 }
 
 void Forms::show(Phase phase) {
@@ -29,8 +29,8 @@ void Forms::hide(Phase phase) {
 
 void Forms::build() {
     const AppState& s = app_.state;
-    const double buttonHeight = 30 * s.a;
-    const double bottom = 480 - s.bottomHeight;
+    const double buttonHeight = 30 * s.layout.a;
+    const double bottom = 480 - s.layout.bottomHeight;
 
     const double pageHeight = bottom - buttonHeight;
     webView_ = app_.platform.createWebView();
@@ -43,8 +43,8 @@ void Forms::build() {
     o.width = 320;
     o.height = buttonHeight + 2;
     o.shape = engine::ButtonOptions::Shape::Rect;
-    o.fillDefault = s.theme(0.9);
-    o.fillOver = {s.rgb1 * 0.8, s.rgb2 * 0.8, s.rgb3 * 0.8, 1};
+    o.fillDefault = s.theme.color(0.9);
+    o.fillOver = {s.theme.rgb1 * 0.8, s.theme.rgb2 * 0.8, s.theme.rgb3 * 0.8, 1};
     o.label = "返 回";
     o.font = engine::Font::system();
     o.fontSize = 18;

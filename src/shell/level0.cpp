@@ -91,7 +91,7 @@ std::vector<std::string> classBookTitles(App& app) {
 }
 
 Level0::Level0(App& app) : app_(app) {
-    app.state.previousPage.reset();
+    app.state.shell.previousPage.reset();
 }
 
 void Level0::show(Phase phase) {
@@ -111,26 +111,27 @@ void Level0::hide(Phase phase) {
 
 void Level0::build() {
     AppState& s = app_.state;
-    s.levelSelect = positionRecord(app_, "levelSelect");
-    s.level0topic = classBookTitles(app_);
+    s.shell.levelSelect = positionRecord(app_, "levelSelect");
+    s.shell.level0topic = classBookTitles(app_);
     screen_ = app_.engine.newGroup(view());
     addPage();
     addBooks();
     addMenu();
-    if (s.menuMode) openMenu(false);
+    if (s.shell.menuMode) openMenu(false);
 }
 
 void Level0::addPage() {
     auto& e = app_.engine;
     const AppState& s = app_.state;
     engine::Group& g = *screen_;
-    Color page = s.darkMode() ? Color::rgb255(21, 60.9, 94.5) : Color::rgb255(41, 157, 255);
+    Color page = s.theme.darkMode() ? Color::rgb255(21, 60.9, 94.5) : Color::rgb255(41, 157, 255);
 
     e.newRect(g, 160, 240, 320, 480)->fill = page;
-    double top = s.topBgY0 + s.topBgY + 7.5, bottom = 480 - 7.5;
+    double top = s.layout.topBgY0 + s.layout.topBgY + 7.5, bottom = 480 - 7.5;
     auto panel = e.newRoundedRect(g, 160, (top + bottom) / 2, 302, bottom - top, 9);
-    panel->fill = Color::grey(s.darkMode() ? 0.15 : s.mainBgColor);
-    auto picture = e.newImage(g, "image1/level0Bg.png", 160, s.topBgY0, 320, 650 * s.a);
+    panel->fill = Color::grey(s.theme.darkMode() ? 0.15 : s.theme.mainBgColor);
+    auto picture =
+        e.newImage(g, "image1/level0Bg.png", 160, s.layout.topBgY0, 320, 650 * s.layout.a);
     picture->anchorY = 0;
     picture->alpha = 0.2;
     // The picture runs past the panel; the strip keeps the bottom margin.
@@ -142,17 +143,17 @@ void Level0::addPage() {
 void Level0::addBooks() {
     auto& e = app_.engine;
     const AppState& s = app_.state;
-    double top = s.topBgY0 + s.topBgY + 10;
+    double top = s.layout.topBgY0 + s.layout.topBgY + 10;
     books_ = engine::ScrollView::make(
         e, *screen_,
         {.left = 0, .top = top, .width = 320, .height = 480 - 10 - top, .hideBackground = true});
     engine::Group& list = books_->content();
     std::weak_ptr<engine::ScrollView> weakList = books_;
 
-    double h = 372.0 / 7 * s.a;
-    for (size_t i = 1; i <= s.level0topic.size(); ++i) {
-        double y = i * 1.5 * h - 37 * s.a;
-        e.newImage(list, "image1/coverBtnS.png", 160 + 3.5, y + 3.5 * s.a, 276, h);
+    double h = 372.0 / 7 * s.layout.a;
+    for (size_t i = 1; i <= s.shell.level0topic.size(); ++i) {
+        double y = i * 1.5 * h - 37 * s.layout.a;
+        e.newImage(list, "image1/coverBtnS.png", 160 + 3.5, y + 3.5 * s.layout.a, 276, h);
         engine::ButtonOptions o;
         o.x = 160;
         o.y = y;
@@ -160,13 +161,13 @@ void Level0::addBooks() {
         o.height = h;
         o.defaultFile = "image1/coverBtn.png";
         o.overFile = "image1/coverBtn1.png";
-        o.label = s.level0topic[i - 1];
+        o.label = s.shell.level0topic[i - 1];
         o.font = Font::systemBold();
-        o.fontSize = 18 * s.ipadScale;
-        o.labelDefault = o.labelOver = s.theme();
+        o.fontSize = 18 * s.layout.ipadScale;
+        o.labelDefault = o.labelOver = s.theme.color();
         o.onEvent = [weakList](const TouchEvent& ev) { return handToList(weakList, ev); };
         o.onRelease = [this, i](const TouchEvent&) {
-            app_.state.levelSelect = static_cast<int>(i);
+            app_.state.shell.levelSelect = static_cast<int>(i);
             app_.saveRecord("levelSelect", static_cast<int>(i));
             app_.engine.scenes().gotoScene("level");
         };
@@ -186,15 +187,15 @@ void Level0::addMenu() {
     menu->x = -kMenuWidth;
     e.newRect(*menu, kMenuWidth / 2, 240, kMenuWidth, 480)->fill = Color::grey(0.5, 0.1);
 
-    double headerHeight = s.topBgY0 + s.topBgY + 26;
+    double headerHeight = s.layout.topBgY0 + s.layout.topBgY + 26;
     double headerY = headerHeight / 2;
-    e.newRect(*menu, kMenuWidth / 2, headerY, kMenuWidth, headerHeight)->fill = s.theme();
+    e.newRect(*menu, kMenuWidth / 2, headerY, kMenuWidth, headerHeight)->fill = s.theme.color();
     auto title = e.newText(*menu, "更多功能", kMenuWidth / 2, headerY, Font::system(), 18);
     title->align = engine::Text::Align::Center;
     title->fill = Color::grey(1);
     double moonX = kMenuWidth / 2 - 60;
-    e.newImage(*menu, "image1/moon.png", moonX, headerY, 14, 14 * s.a);
-    invisibleButton(app_, *menu, moonX, headerY, 25, 25 * s.a, [this] { toggleDarkMode(); });
+    e.newImage(*menu, "image1/moon.png", moonX, headerY, 14, 14 * s.layout.a);
+    invisibleButton(app_, *menu, moonX, headerY, 25, 25 * s.layout.a, [this] { toggleDarkMode(); });
 
     auto rows = engine::ScrollView::make(e, *menu,
                                          {.left = 0,
@@ -204,10 +205,10 @@ void Level0::addMenu() {
                                           .hideBackground = true});
     for (int n = 1; n <= static_cast<int>(std::size(kMenuRows)); ++n) addMenuRow(rows, n);
 
-    double barY = s.topBgY0 + s.topBgY / 2;
-    e.newImage(*screen_, "image1/Menu.png", 20, barY, 14, 14 * s.a);
-    invisibleButton(app_, *screen_, 20, barY, 40, s.topBgY, [this] {
-        app_.state.menuMode = true;
+    double barY = s.layout.topBgY0 + s.layout.topBgY / 2;
+    e.newImage(*screen_, "image1/Menu.png", 20, barY, 14, 14 * s.layout.a);
+    invisibleButton(app_, *screen_, 20, barY, 40, s.layout.topBgY, [this] {
+        app_.state.shell.menuMode = true;
         openMenu(true);
     });
 }
@@ -225,13 +226,13 @@ void Level0::addMenuRow(const std::shared_ptr<engine::ScrollView>& rows, int num
     o.width = kMenuWidth;
     o.height = kRowHeight;
     o.shape = engine::ButtonOptions::Shape::Rect;
-    o.fillDefault = s.theme(0.01);
-    o.fillOver = s.theme(0.2);
+    o.fillDefault = s.theme.color(0.01);
+    o.fillOver = s.theme.color(0.2);
     std::weak_ptr<engine::ScrollView> weakRows = rows;
     o.onEvent = [weakRows](const TouchEvent& ev) { return handToList(weakRows, ev); };
     o.onRelease = [this, number](const TouchEvent&) {
         if (app_.platform.sound) app_.platform.sound->play("sound/btn.mp3");
-        app_.state.menuSelect = number;
+        app_.state.shell.menuSelect = number;
         app_.saveRecord("menuSelect", number);
         app_.engine.scenes().gotoScene(kMenuRows[number - 1].scene);
     };
@@ -239,11 +240,11 @@ void Level0::addMenuRow(const std::shared_ptr<engine::ScrollView>& rows, int num
 
     auto label = e.newText(list, row.label, 25, y, Font::system(), 14.5);
     label->anchorX = 0;
-    label->fill = Color::grey(std::abs(0.86 - s.mainBgColor));
-    auto icon =
-        e.newImage(list, "image1/icon" + std::to_string(number) + ".png", 20, y, 14, 14 * s.a);
+    label->fill = Color::grey(std::abs(0.86 - s.theme.mainBgColor));
+    auto icon = e.newImage(list, "image1/icon" + std::to_string(number) + ".png", 20, y, 14,
+                           14 * s.layout.a);
     icon->alpha = 0.5;
-    if (s.mainBgColor > 0.5) icon->tint = Color{0, 0, 0, 1};
+    if (s.theme.mainBgColor > 0.5) icon->tint = Color{0, 0, 0, 1};
     auto divider = e.newLine(list, {10, top + kRowHeight}, {170, top + kRowHeight});
     divider->stroke = Color::grey(0.5, 0.25);
     divider->strokeWidth = 1;
@@ -266,7 +267,7 @@ void Level0::openMenu(bool slide) {
 }
 
 void Level0::closeMenu() {
-    app_.state.menuMode = false;
+    app_.state.shell.menuMode = false;
     cover_->removeSelf();
     cover_.reset();
     slideTo(0);
@@ -281,8 +282,8 @@ void Level0::toggleDarkMode() {
     AppState& s = app_.state;
     double stored = app_.records.number("page07_mode11").value_or(0) < 0.5 ? 0.905 : 0;
     app_.saveRecord("page07_mode11", stored);
-    s.mainBgColor = std::abs(1 - stored);
-    app_.platform.system->setBackgroundGrey(s.mainBgColor);
+    s.theme.mainBgColor = std::abs(1 - stored);
+    app_.platform.system->setBackgroundGrey(s.theme.mainBgColor);
     app_.saveRecord("level0YYYYY", books_->contentOffsetY());
     // Built afresh, the screen draws the new mode with the menu still open.
     auto& scenes = app_.engine.scenes();

@@ -18,6 +18,11 @@ namespace {
 const char* kPasswordKey = "student_password";
 const double kCheckPeriodMs = 300000;
 
+// The single-device check's repeating timer.
+struct DeviceCheck {
+    engine::TimerHandle timer;
+};
+
 std::string loginUrl(const App& app, const std::string& path) {
     return app.settings.text("loginHost") + path;
 }
@@ -54,12 +59,12 @@ void loginFailed(App& app) {
 }  // namespace
 
 LoginPage::LoginPage(App& app) : app_(app) {
-    app.state.previousPage.reset();
+    app.state.shell.previousPage.reset();
 }
 
 void LoginPage::show(Phase phase) {
     if (phase == Phase::Will) {
-        app_.state.menuMode = false;
+        app_.state.shell.menuMode = false;
         build();
     } else {
         app_.log("SceneName : " + app_.engine.scenes().currentName());
@@ -73,7 +78,7 @@ void LoginPage::hide(Phase phase) {
     for (auto* field : {account_.get(), password_.get()}) {
         if (!field) continue;
         field->setFocus(false);
-        field->setFrame(-600, 0, 240, 30 * app_.state.a);
+        field->setFrame(-600, 0, 240, 30 * app_.state.layout.a);
     }
 }
 
@@ -81,7 +86,7 @@ std::unique_ptr<engine::NativeTextInput> LoginPage::addField(
     double y, const std::string& icon, const std::string& placeholder, bool secure,
     std::shared_ptr<engine::Text>& placeholderText) {
     auto& e = app_.engine;
-    double a = app_.state.a;
+    double a = app_.state.layout.a;
     auto frame = e.newRect(view(), 160, y, 270, 36 * a);
     frame->fill = Color::grey(1);
     frame->stroke = Color::grey(0.75);
@@ -104,18 +109,18 @@ std::unique_ptr<engine::NativeTextInput> LoginPage::addField(
 void LoginPage::build() {
     auto& e = app_.engine;
     AppState& s = app_.state;
-    double a = s.a;
+    double a = s.layout.a;
 
     auto background = e.newRect(view(), 160, 240, 320, 480);
     background->fill = Color::rgb255(149, 210, 254);
-    auto up = e.newImage(view(), "image1/loginIconsUp.png", 160, s.topBgY0, 320, 568.5 * a);
+    auto up = e.newImage(view(), "image1/loginIconsUp.png", 160, s.layout.topBgY0, 320, 568.5 * a);
     up->anchorY = 0;
     auto down = e.newImage(view(), "image1/loginIconsDown.png", 160, 480, 320, 568.5 * a);
     down->anchorY = 1;
-    e.newImage(view(), "image1/logo1.png", 160, s.topBgY0 + 100 * a, 112, 112 * a * 0.62);
+    e.newImage(view(), "image1/logo1.png", 160, s.layout.topBgY0 + 100 * a, 112, 112 * a * 0.62);
 
     double cardH = (a > 1 ? 185.5 : 212) * a;
-    double cardTop = s.topBgY0 + 160 * a;
+    double cardTop = s.layout.topBgY0 + 160 * a;
     auto card = e.newRoundedRect(view(), 160, cardTop + cardH / 2, 288.15, cardH, 20);
     card->fill = Color::grey(1);
     card->stroke = Color::grey(0.8);
@@ -160,7 +165,7 @@ void LoginPage::build() {
             if (auto h = hint.lock()) h->isVisible = stored->empty();
         }));
 
-    s.myUUID = uuid4::getUUID(*app_.platform.system);
+    s.shell.myUUID = uuid4::getUUID(*app_.platform.system);
     startDeviceCheck(app_);
 
     engine::ButtonOptions o;
@@ -225,7 +230,7 @@ void sendLogin(App& app, const engine::Lifetime& owner, const std::string& accou
             app.platform.credentials->store(kPasswordKey, password, [](bool) {});
             saveIfPresent(app, "student_name", answerText(*login, "name"));
             saveIfPresent(app, "myClass", answerText(*login, "regClass"));
-            sendDeviceUUID(app, account, app.state.myUUID);
+            sendDeviceUUID(app, account, app.state.shell.myUUID);
             app.log("登入成功");
             app.saveRecord("level0YYYYY", 0);
             app.engine.scenes().gotoScene("level0");
@@ -250,7 +255,7 @@ static std::optional<std::string> deviceUuidOf(const json& answer) {
 void sendDeviceUUID(App& app, const std::string& account, const std::string& uuid) {
     // A registration under way means the device is not known to be
     // registered; an older answer must not let the check compare.
-    app.state.isSentUUID = false;
+    app.state.shell.isSentUUID = false;
     engine::HttpRequest r =
         app.httpRequest(loginUrl(app, devicePath(account) + "/" + uuid), "POST");
     app.platform.http->request(
@@ -260,12 +265,12 @@ void sendDeviceUUID(App& app, const std::string& account, const std::string& uui
             auto uuid = deviceUuidOf(*answer);
             if (!uuid) {
                 app.log("UUID傳送失敗");
-                app.state.isSentUUID = false;
+                app.state.shell.isSentUUID = false;
                 return;
             }
             app.log(*uuid);
             app.saveRecord("myUUID", *uuid);
-            app.state.isSentUUID = true;
+            app.state.shell.isSentUUID = true;
         }));
 }
 
@@ -278,7 +283,7 @@ void checkDeviceUUID(App& app, const std::string& account) {
             auto uuid = deviceUuidOf(*answer);
             if (!uuid) return;
             app.log(*uuid);
-            if (*uuid == app.state.myUUID) {
+            if (*uuid == app.state.shell.myUUID) {
                 app.log("UUID沒問題");
                 return;
             }
@@ -286,7 +291,7 @@ void checkDeviceUUID(App& app, const std::string& account) {
             auto& scenes = app.engine.scenes();
             if (scenes.currentName() == "loginPage") return;
             // A native web view would cover the login screen and its alert.
-            if (app.state.webviewOpen) closeWebOverlay(app, 30);
+            if (app.state.shell.webviewOpen) closeWebOverlay(app, 30);
             scenes.gotoScene("loginPage");
             app.platform.alerts->show({"提示", "此帳號已從其它裝置上登入\n請重新登入", {"確定"}},
                                       [](int) {});
@@ -294,11 +299,12 @@ void checkDeviceUUID(App& app, const std::string& account) {
 }
 
 void startDeviceCheck(App& app) {
-    app.engine.timers().cancel(app.state.deviceCheckTimer);
-    app.state.deviceCheckTimer = app.engine.timers().start(
+    engine::TimerHandle& timer = app.moduleState<DeviceCheck>().timer;
+    app.engine.timers().cancel(timer);
+    timer = app.engine.timers().start(
         app.lifetime, kCheckPeriodMs,
         [&app](int) {
-            if (app.state.isSentUUID) checkDeviceUUID(app, app.loadRecord("student_id"));
+            if (app.state.shell.isSentUUID) checkDeviceUUID(app, app.loadRecord("student_id"));
         },
         0);
 }

@@ -6,6 +6,7 @@
 
 #include "lib/contentCopy.h"
 #include "lib/downloadData.h"
+#include "lib/libWebView.h"
 #include "shell/backKey.h"
 
 namespace app {
@@ -13,23 +14,23 @@ namespace app {
 using engine::Color;
 
 static void setTheme(AppState& s) {
-    s.rgb1 = 24 / 255.0;
-    s.rgb2 = 97 / 255.0;
-    s.rgb3 = 174 / 255.0;
-    s.memoryRgb = {Color{},
-                   Color::rgb255(255, 165, 165),
-                   Color::rgb255(240, 230, 123),
-                   Color::rgb255(168, 230, 161),
-                   Color::grey(0.7),
-                   Color::grey(0.7)};
-    s.memoryRgb1 = {Color{}, Color::rgb255(255, 137, 137), Color::rgb255(235, 222, 93),
-                    Color::rgb255(141, 222, 132)};
+    s.theme.rgb1 = 24 / 255.0;
+    s.theme.rgb2 = 97 / 255.0;
+    s.theme.rgb3 = 174 / 255.0;
+    s.theme.memoryRgb = {Color{},
+                         Color::rgb255(255, 165, 165),
+                         Color::rgb255(240, 230, 123),
+                         Color::rgb255(168, 230, 161),
+                         Color::grey(0.7),
+                         Color::grey(0.7)};
+    s.theme.memoryRgb1 = {Color{}, Color::rgb255(255, 137, 137), Color::rgb255(235, 222, 93),
+                          Color::rgb255(141, 222, 132)};
 }
 
 static double bottomInset(App& app) {
     engine::System& sys = *app.platform.system;
-    if (sys.isAndroid()) return 30 * app.state.a;
-    return 480 - app.state.topBgY0 - sys.safeAreaHeight();
+    if (sys.isAndroid()) return 30 * app.state.layout.a;
+    return 480 - app.state.layout.topBgY0 - sys.safeAreaHeight();
 }
 
 void runStartup(App& app) {
@@ -41,33 +42,33 @@ void runStartup(App& app) {
     if (sys.isAndroid()) sys.setImmersive();
     setTheme(s);
 
-    s.a = e.aspect();
-    s.topBgY0 = sys.statusBarHeight();
-    auto strip = e.newRect(*e.stage().overlay(), 160, s.topBgY0 / 2, 320, s.topBgY0);
-    strip->fill = s.theme();
+    s.layout.a = e.aspect();
+    s.layout.topBgY0 = sys.statusBarHeight();
+    auto strip = e.newRect(*e.stage().overlay(), 160, s.layout.topBgY0 / 2, 320, s.layout.topBgY0);
+    strip->fill = s.theme.color();
     strip->name = "statusBarStrip";
 
-    s.topBgY = 40 * s.a;
-    s.bottomHeight = bottomInset(app);
+    s.layout.topBgY = 40 * s.layout.a;
+    s.layout.bottomHeight = bottomInset(app);
     e.timers().start(
-        app.lifetime, 2000, [&app](int) { app.state.bottomHeight = bottomInset(app); }, 3);
+        app.lifetime, 2000, [&app](int) { app.state.layout.bottomHeight = bottomInset(app); }, 3);
 
     if (app.platform.speech)
         app.platform.speech->speak(" ",
                                    {.language = "en-US", .pitch = 1, .rate = 1, .volume = 0.1});
     if (app.platform.sound) app.platform.sound->setVolume(1);
 
-    s.webviewOpen = false;
-    s.webView.reset();
+    s.shell.webviewOpen = false;
+    libWebView::overlay(app).webView.reset();
     // The desktop's Escape key stands for the phone's back key, so the
     // handler is installed on every platform.
     e.setKeyListener([&app](const engine::KeyEvent& k) { return onBackKey(app, k); });
-    s.isHeartPress = false;
+    s.shell.isHeartPress = false;
 
-    s.ipadScale = s.a > 1 ? 1 / s.a : 1;
+    s.layout.ipadScale = s.layout.a > 1 ? 1 / s.layout.a : 1;
     double dark = app.records.number("page07_mode11").value_or(0);
-    s.mainBgColor = std::abs(1 - dark);
-    sys.setBackgroundGrey(s.mainBgColor);
+    s.theme.mainBgColor = std::abs(1 - dark);
+    sys.setBackgroundGrey(s.theme.mainBgColor);
     sys.setStatusBarTransparentLight();
 
     // The login screen reads none of the content, and on the first start

@@ -10,7 +10,7 @@ namespace app {
 using engine::Font;
 
 Level::Level(App& app) : app_(app) {
-    app.state.previousPage = "level0";
+    app.state.shell.previousPage = "level0";
 }
 
 void Level::show(Phase phase) {
@@ -31,28 +31,28 @@ void Level::hide(Phase phase) {
 }
 
 std::string Level::scrollKey() const {
-    return "levelYYYYY" + std::to_string(app_.state.levelSelect);
+    return "levelYYYYY" + std::to_string(app_.state.shell.levelSelect);
 }
 
 void Level::build() {
     AppState& s = app_.state;
-    const auto& titles = s.level0topic;
+    const auto& titles = s.shell.level0topic;
     // A position outside the home screen's list names no book.
     std::string title;
-    if (s.levelSelect >= 1 && static_cast<size_t>(s.levelSelect) <= titles.size())
-        title = titles[s.levelSelect - 1];
+    if (s.shell.levelSelect >= 1 && static_cast<size_t>(s.shell.levelSelect) <= titles.size())
+        title = titles[s.shell.levelSelect - 1];
 
     studyBackground(app_, view());
     addTopBar(app_, title, 160, view());
     // The last visit's book goes first, so that two books are never held at
     // once.
-    s.allShowWords = {};
-    if (!title.empty()) s.allShowWords = openWordBook(app_, title);
+    s.study.allShowWords = {};
+    if (!title.empty()) s.study.allShowWords = openWordBook(app_, title);
 
     list_ = studyList(app_, view(),
-                      {.top = s.topBgY0 + s.topBgY,
+                      {.top = s.layout.topBgY0 + s.layout.topBgY,
                        .bottom = 480,
-                       .rows = s.allShowWords.size(),
+                       .rows = s.study.allShowWords.size(),
                        .render = [this](engine::Group& row, size_t index,
                                         double height) { renderRow(row, index, height); },
                        .open = [this](size_t index) { openUnit(index); }});
@@ -61,7 +61,8 @@ void Level::build() {
     backBtn(
         app_,
         [this](const engine::TouchEvent&) {
-            if (app_.state.previousPage) app_.engine.scenes().gotoScene(*app_.state.previousPage);
+            if (app_.state.shell.previousPage)
+                app_.engine.scenes().gotoScene(*app_.state.shell.previousPage);
         },
         view());
 }
@@ -69,8 +70,8 @@ void Level::build() {
 void Level::renderRow(engine::Group& row, size_t index, double height) {
     auto& e = app_.engine;
     const AppState& s = app_.state;
-    if (index >= s.allShowWords.size()) return;
-    const WordRecord& first = s.allShowWords.first(index);
+    if (index >= s.study.allShowWords.size()) return;
+    const WordRecord& first = s.study.allShowWords.first(index);
 
     const bool twoLines = !first.title.empty();
     const std::string label =
@@ -91,9 +92,9 @@ void Level::renderRow(engine::Group& row, size_t index, double height) {
 
 void Level::openUnit(size_t index) {
     AppState& s = app_.state;
-    if (index >= s.allShowWords.size()) return;
-    s.levelSelect1 = static_cast<int>(index) + 1;
-    s.showWords = s.allShowWords.unit(index);
+    if (index >= s.study.allShowWords.size()) return;
+    s.study.levelSelect1 = static_cast<int>(index) + 1;
+    s.study.showWords = s.study.allShowWords.unit(index);
     app_.engine.scenes().gotoScene("words");
 }
 

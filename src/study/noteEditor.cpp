@@ -12,19 +12,28 @@ namespace {
 
 const double kPanelY = 130, kPanelWidth = 310, kPanelHeight = 180;
 
+// The editor open now, if any.
+struct Open {
+    std::shared_ptr<NoteEditor> editor;
+};
+
 }  // namespace
 
 void NoteEditor::open(App& app, const std::string& word, const std::string& note) {
     auto editor = std::make_shared<NoteEditor>(app, word);
-    app.state.noteEditor = editor;
+    app.moduleState<Open>().editor = editor;
     editor->build(note);
+}
+
+std::shared_ptr<NoteEditor> NoteEditor::current(App& app) {
+    return app.moduleState<Open>().editor;
 }
 
 NoteEditor::NoteEditor(App& app, std::string word) : app_(app), word_(std::move(word)) {}
 
 void NoteEditor::build(const std::string& note) {
     auto& e = app_.engine;
-    const double a = app_.state.a;
+    const double a = app_.state.layout.a;
     group_ = e.newGroup(*e.stage().overlay());
 
     auto cover = e.newRect(*group_, 160, 240, 320, 480);
@@ -46,7 +55,7 @@ void NoteEditor::build(const std::string& note) {
 
     // The buttons hold the editor weakly, as AppState owns it; each handler
     // keeps it alive while it runs, since closing ends it.
-    std::weak_ptr<NoteEditor> weak = app_.state.noteEditor;
+    std::weak_ptr<NoteEditor> weak = app_.moduleState<Open>().editor;
     engine::ButtonOptions ok;
     ok.x = 160;
     ok.y = bottom - 22;
@@ -58,7 +67,7 @@ void NoteEditor::build(const std::string& note) {
     ok.fillOver = Color::grey(0.8);
     ok.label = "確認";
     ok.fontSize = 14;
-    ok.labelDefault = ok.labelOver = app_.state.theme();
+    ok.labelDefault = ok.labelOver = app_.state.theme.color();
     ok.onRelease = [weak](const TouchEvent&) {
         if (auto self = weak.lock()) self->confirm();
     };
@@ -91,16 +100,15 @@ void NoteEditor::confirm() {
     // lost; the save has logged why.
     if (!saveJsonMap(app_, kNoteFile, notes)) return;
     close();
-    auto& scenes = app_.engine.scenes();
-    scenes.removeScene("words1");
-    scenes.gotoScene("words1");
+    app_.engine.scenes().reload("words1");
 }
 
 void NoteEditor::close() {
     box_->setFocus(false);
     box_->remove();
     group_->removeSelf();
-    if (app_.state.noteEditor.get() == this) app_.state.noteEditor.reset();
+    auto& open = app_.moduleState<Open>().editor;
+    if (open.get() == this) open.reset();
 }
 
 }  // namespace app

@@ -16,9 +16,11 @@ inline constexpr const char* kNoteFile = "note.json";
 
 class NoteEditor {
 public:
-    // Opens the editor (held in AppState::noteEditor) for `word`, holding
-    // `note`, with the keyboard on its box.
+    // Opens the editor for `word`, holding `note`, with the keyboard on its
+    // box.
     static void open(App& app, const std::string& word, const std::string& note);
+    // The editor open now, if any.
+    static std::shared_ptr<NoteEditor> current(App& app);
 
     NoteEditor(App& app, std::string word);
     NoteEditor(const NoteEditor&) = delete;

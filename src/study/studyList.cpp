@@ -8,7 +8,7 @@ using engine::Color;
 
 std::shared_ptr<engine::TableView> studyList(App& app, engine::Group& parent,
                                              StudyListOptions options) {
-    const double rowHeight = 50 * app.state.a;
+    const double rowHeight = 50 * app.state.layout.a;
     auto render = std::move(options.render);
     auto open = std::move(options.open);
     auto list = engine::TableView::make(
@@ -36,15 +36,15 @@ std::shared_ptr<engine::TableView> studyList(App& app, engine::Group& parent,
 void rowSeparator(App& app, engine::Group& row, double height) {
     auto line = app.engine.newLine(row, {3, height}, {317, height});
     line->stroke = Color::grey(0.5, 0.35);
-    line->strokeWidth = app.state.a;
+    line->strokeWidth = app.state.layout.a;
 }
 
 Color listInk(const AppState& s) {
-    return Color::grey(std::abs(0.86 - s.mainBgColor));
+    return Color::grey(std::abs(0.86 - s.theme.mainBgColor));
 }
 
 void studyBackground(App& app, engine::Group& group) {
-    app.engine.newRect(group, 160, 240, 320, 480)->fill = Color::grey(app.state.mainBgColor);
+    app.engine.newRect(group, 160, 240, 320, 480)->fill = Color::grey(app.state.theme.mainBgColor);
 }
 
 }  // namespace app

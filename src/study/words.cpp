@@ -29,9 +29,9 @@ int storedOrder(const App& app) {
 void titleBarButton(App& app, engine::Group& group, const std::string& icon, double x,
                     double iconAlpha, std::function<void()> onRelease) {
     const AppState& s = app.state;
-    const double y = s.topBgY0 + s.topBgY / 2;
-    app.engine.newImage(group, icon, x, y, 24, 24 * s.a)->alpha = iconAlpha;
-    engine::ButtonOptions o = touchArea(x, y, 40, s.topBgY);
+    const double y = s.layout.topBgY0 + s.layout.topBgY / 2;
+    app.engine.newImage(group, icon, x, y, 24, 24 * s.layout.a)->alpha = iconAlpha;
+    engine::ButtonOptions o = touchArea(x, y, 40, s.layout.topBgY);
     o.onRelease = [onRelease = std::move(onRelease)](const TouchEvent&) { onRelease(); };
     engine::Button::make(app.engine, group, std::move(o));
 }
@@ -60,7 +60,7 @@ void sortWords(WordList& words, int order) {
 }
 
 Words::Words(App& app) : app_(app) {
-    app.state.previousPage = "level";
+    app.state.shell.previousPage = "level";
 }
 
 void Words::show(Phase phase) {
@@ -80,26 +80,28 @@ void Words::hide(Phase phase) {
 
 void Words::leave() {
     if (list_) app_.saveRecord(scrollKey(), list_->contentOffsetY());
-    app_.state.reloadTime = 0;
+    app_.state.study.reloadTime = 0;
 }
 
 std::string Words::scrollKey() const {
     const AppState& s = app_.state;
-    return "levelYYYYY" + std::to_string(s.levelSelect) + "_" + std::to_string(s.levelSelect1);
+    return "levelYYYYY" + std::to_string(s.shell.levelSelect) + "_" +
+           std::to_string(s.study.levelSelect1);
 }
 
 void Words::build() {
     AppState& s = app_.state;
-    const bool review = s.reviewMode;
+    const bool review = s.study.reviewMode;
     if (review) {
-        s.previousPage = "gameover";
-    } else if (!s.reloadMode) {
-        auto& units = s.allShowWords;
-        s.showWords = s.levelSelect1 >= 1 && static_cast<size_t>(s.levelSelect1) <= units.size()
-                          ? units.unit(s.levelSelect1 - 1)
-                          : WordList{};
+        s.shell.previousPage = "gameover";
+    } else if (!s.study.reloadMode) {
+        auto& units = s.study.allShowWords;
+        s.study.showWords =
+            s.study.levelSelect1 >= 1 && static_cast<size_t>(s.study.levelSelect1) <= units.size()
+                ? units.unit(s.study.levelSelect1 - 1)
+                : WordList{};
     }
-    s.reloadMode = false;
+    s.study.reloadMode = false;
 
     studyBackground(app_, view());
     addTitle(review);
@@ -108,27 +110,27 @@ void Words::build() {
     // these copies (they only show state here: a touch belongs to the row).
     memoryMap_ = memoryBtn::readMap(app_);
     saveMap_ = saveBtn::readMap(app_);
-    for (const WordPtr& w : s.showWords) {
+    for (const WordPtr& w : s.study.showWords) {
         w->memory = memoryBtn::check(*memoryMap_, w->A).value_or(4);
         w->save = saveBtn::check(*saveMap_, w->A) ? 1 : 0;
     }
     const int order = storedOrder(app_);
-    if (s.reloadTime < 1 && (order == 2 || order == 3)) {
-        sortWords(s.showWords, order);
+    if (s.study.reloadTime < 1 && (order == 2 || order == 3)) {
+        sortWords(s.study.showWords, order);
         app_.saveRecord("sequence", order);
-        ++s.reloadTime;
+        ++s.study.reloadTime;
     }
-    words_ = s.showWords;
+    words_ = s.study.showWords;
 
     list_ = studyList(app_, view(),
-                      {.top = s.topBgY0 + s.topBgY,
-                       .bottom = 480 - s.bottomHeight,
+                      {.top = s.layout.topBgY0 + s.layout.topBgY,
+                       .bottom = 480 - s.layout.bottomHeight,
                        .rows = words_.size(),
                        .render = [this](engine::Group& row, size_t index,
                                         double height) { renderRow(row, index, height); },
                        .open =
                            [this](size_t index) {
-                               app_.state.levelSelect2 = static_cast<int>(index) + 1;
+                               app_.state.study.levelSelect2 = static_cast<int>(index) + 1;
                                app_.engine.scenes().gotoScene("words1");
                            }});
     addTitleButtons();
@@ -136,7 +138,8 @@ void Words::build() {
     backBtn(
         app_,
         [this](const TouchEvent&) {
-            if (app_.state.previousPage) app_.engine.scenes().gotoScene(*app_.state.previousPage);
+            if (app_.state.shell.previousPage)
+                app_.engine.scenes().gotoScene(*app_.state.shell.previousPage);
         },
         view());
 }
@@ -151,13 +154,15 @@ void Words::addTitle(bool review) {
     addTopBar(app_, "", 160, view());
     // The title belongs to the unit: it is read from the unit's first record
     // in book order, whatever order the list is in.
-    const auto& units = s.allShowWords;
-    if (s.levelSelect1 < 1 || static_cast<size_t>(s.levelSelect1) > units.size()) return;
-    const WordRecord& first = units.first(s.levelSelect1 - 1);
+    const auto& units = s.study.allShowWords;
+    if (s.study.levelSelect1 < 1 || static_cast<size_t>(s.study.levelSelect1) > units.size())
+        return;
+    const WordRecord& first = units.first(s.study.levelSelect1 - 1);
     const std::string label = first.title0.empty() ? "Unit " + unitText(first.Unit) : first.title0;
     const bool twoLines = !first.title.empty();
     auto line = [&](const std::string& text, double at, double size) {
-        auto t = e.newText(view(), text, 45, s.topBgY0 + s.topBgY * at, Font::systemBold(), size);
+        auto t = e.newText(view(), text, 45, s.layout.topBgY0 + s.layout.topBgY * at,
+                           Font::systemBold(), size);
         t->anchorX = 0;
         t->fill = Color::grey(1);
         return t;
@@ -198,7 +203,7 @@ void Words::renderRow(engine::Group& row, size_t index, double height) {
 
 void Words::openQuiz() {
     for (size_t i = 0; i < words_.size(); ++i) words_[i]->Num = static_cast<int>(i) + 1;
-    app_.state.quizWords = words_;
+    app_.state.study.quizWords = words_;
     app_.engine.scenes().gotoScene("quiz0");
 }
 
@@ -220,49 +225,50 @@ void Words::openSortPopup() {
         return true;
     });
 
-    const double panelHeight = 180 * s.a, radius = 10;
-    const double top = kPopupY - panelHeight / 2, bandHeight = 36 * s.a;
+    const double panelHeight = 180 * s.layout.a, radius = 10;
+    const double top = kPopupY - panelHeight / 2, bandHeight = 36 * s.layout.a;
     e.newRoundedRect(*popup, 160, kPopupY, 220, panelHeight, radius)->fill = Color::grey(1);
     // The band follows the panel's rounded top corners: a rounded shape
     // whose lower corners the clip cuts away.
     auto band = e.newGroup(*popup);
     band->clip = engine::Bounds{50, top, 270, top + bandHeight};
     e.newRoundedRect(*band, 160, top + (bandHeight + radius) / 2, 220, bandHeight + radius, radius)
-        ->fill = s.theme(0.18);
+        ->fill = s.theme.color(0.18);
     auto title = e.newText(*popup, "排序方式", 160, top + bandHeight / 2, Font::systemBold(), 16);
     title->align = engine::Text::Align::Center;
     title->fill = Color::grey(0.15);
     title->alpha = 0.85;
 
     for (int order = 1; order <= 3; ++order)
-        addSortButton(*popup, order, kPopupY + 15 * s.a + (order - 2) * 50 * s.a);
+        addSortButton(*popup, order, kPopupY + 15 * s.layout.a + (order - 2) * 50 * s.layout.a);
 }
 
 void Words::addSortButton(engine::Group& popup, int order, double y) {
     auto& e = app_.engine;
     const AppState& s = app_.state;
     if (order == storedOrder(app_))
-        e.newImage(popup, "image1/coverBtnS.png", 160, y, 157, 33 * s.a)->tint = s.theme();
+        e.newImage(popup, "image1/coverBtnS.png", 160, y, 157, 33 * s.layout.a)->tint =
+            s.theme.color();
     engine::ButtonOptions o;
     o.x = 160;
     o.y = y;
     o.width = 155;
-    o.height = 31 * s.a;
+    o.height = 31 * s.layout.a;
     o.defaultFile = "image1/coverBtn.png";
     o.overFile = "image1/coverBtn1.png";
     o.label = kOrderLabels[order - 1];
     o.font = Font::systemBold();
     o.fontSize = 16;
-    o.labelDefault = o.labelOver = s.theme(0.95);
+    o.labelDefault = o.labelOver = s.theme.color(0.95);
     o.onRelease = [this, order](const TouchEvent&) { chooseOrder(order); };
     engine::Button::make(e, popup, std::move(o));
 }
 
 void Words::chooseOrder(int order) {
     AppState& s = app_.state;
-    sortWords(s.showWords, order);
+    sortWords(s.study.showWords, order);
     app_.saveRecord("sequence", order);
-    s.reloadMode = true;
+    s.study.reloadMode = true;
     // The rebuild counts as leaving: the list keeps its scroll position.
     leave();
     auto& scenes = app_.engine.scenes();

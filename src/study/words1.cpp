@@ -35,13 +35,14 @@ const double kTurnLockMs = 100;
 // The record the card shows. A position outside the list (a note confirmed
 // after the list changed) is brought inside it; an empty list shows none.
 const WordRecord* shownRecord(AppState& s) {
-    if (s.showWords.empty()) return nullptr;
-    s.levelSelect2 = std::clamp(s.levelSelect2, 1, static_cast<int>(s.showWords.size()));
-    return s.showWords[static_cast<size_t>(s.levelSelect2 - 1)].get();
+    if (s.study.showWords.empty()) return nullptr;
+    s.study.levelSelect2 =
+        std::clamp(s.study.levelSelect2, 1, static_cast<int>(s.study.showWords.size()));
+    return s.study.showWords[static_cast<size_t>(s.study.levelSelect2 - 1)].get();
 }
 
 Color inkOf(const AppState& s) {
-    return Color::grey(std::abs(1 - s.mainBgColor - 0.2));
+    return Color::grey(std::abs(1 - s.theme.mainBgColor - 0.2));
 }
 
 std::shared_ptr<engine::Text> addText(App& app, engine::Group& g, const std::string& text,
@@ -60,9 +61,9 @@ engine::Bounds sectionTag(App& app, engine::Group& g, const std::string& text, d
     auto label = e.newText(g, text, x, y, Font::system(), 12);
     label->anchorX = 0;
     label->fill = Color::grey(1);
-    double w = label->width() + 5, h = label->height() + 3.5 * app.state.a;
+    double w = label->width() + 5, h = label->height() + 3.5 * app.state.layout.a;
     double centre = x + label->width() / 2;
-    e.newRect(g, centre, y, w, h)->fill = app.state.theme(0.7);
+    e.newRect(g, centre, y, w, h)->fill = app.state.theme.color(0.7);
     label->toFront();
     return {centre - w / 2, y - h / 2, centre + w / 2, y + h / 2};
 }
@@ -111,9 +112,9 @@ Words1::Words1(App& app) : app_(app) {
     // screen is current: it keeps the target it had.
     std::string from = app.engine.scenes().currentName();
     if (from == "dic") {
-        app.state.previousPage = "dic";
+        app.state.shell.previousPage = "dic";
     } else if (!from.empty()) {
-        app.state.previousPage = "words";
+        app.state.shell.previousPage = "words";
     }
 }
 
@@ -142,9 +143,10 @@ void Words1::buildCard() {
 void Words1::addHeader(engine::Group& g, const WordRecord* record) {
     auto& e = app_.engine;
     AppState& s = app_.state;
-    const double a = s.a, barBottom = s.topBgY0 + s.topBgY;
+    const double a = s.layout.a, barBottom = s.layout.topBgY0 + s.layout.topBgY;
 
-    e.newRect(g, 160, barBottom + kBandHeight * a / 2, 320, kBandHeight * a)->fill = s.theme();
+    e.newRect(g, 160, barBottom + kBandHeight * a / 2, 320, kBandHeight * a)->fill =
+        s.theme.color();
     addTopBar(app_, "單字解釋", 160, g);
 
     // Above the bands, below the content and the buttons: a swipe over the
@@ -173,15 +175,16 @@ void Words1::addHeader(engine::Group& g, const WordRecord* record) {
     backBtn(
         app_,
         [this](const TouchEvent&) {
-            app_.engine.scenes().gotoScene(app_.state.previousPage.value_or("words"));
+            app_.engine.scenes().gotoScene(app_.state.shell.previousPage.value_or("words"));
         },
         g);
     if (!record) return;
     const WordRecord& word = *record;
-    if (s.previousPage != "dic") {
-        auto counter =
-            e.newText(g, std::to_string(s.levelSelect2) + "/" + std::to_string(s.showWords.size()),
-                      306, s.topBgY0 + s.topBgY / 2, Font::system(), 14);
+    if (s.shell.previousPage != "dic") {
+        auto counter = e.newText(
+            g,
+            std::to_string(s.study.levelSelect2) + "/" + std::to_string(s.study.showWords.size()),
+            306, s.layout.topBgY0 + s.layout.topBgY / 2, Font::system(), 14);
         counter->anchorX = 1;
         counter->fill = Color::grey(1);
     }
@@ -205,10 +208,10 @@ void Words1::addHeader(engine::Group& g, const WordRecord* record) {
         phonetics->fill = Color::grey(1);
         speakerX = 18 + phonetics->width() + 15;
     }
-    removeGroup(s.memoryGroup0);
-    removeGroup(s.saveGroup0);
-    s.memoryGroup0 = memoryBtn::showBtn(app_, word.A, g, 295, phoneticsY);
-    s.saveGroup0 = saveBtn::showBtn(app_, word.A, g, 255, phoneticsY);
+    removeGroup(memoryBtn::memoryGroup0(app_));
+    removeGroup(saveBtn::saveGroup0(app_));
+    memoryBtn::memoryGroup0(app_) = memoryBtn::showBtn(app_, word.A, g, 295, phoneticsY);
+    saveBtn::saveGroup0(app_) = saveBtn::showBtn(app_, word.A, g, 255, phoneticsY);
     auto speaker =
         imageButton(app_, g, "image1/voice3.png", "image1/voice2.png", speakerX, phoneticsY + 1, 24,
                     25 * a, [this, lookUp] { wordsSound1(app_, lookUp); });
@@ -216,21 +219,19 @@ void Words1::addHeader(engine::Group& g, const WordRecord* record) {
 }
 
 void Words1::addContent(engine::Group& g, const WordRecord& word) {
-    const double a = app_.state.a;
+    const double a = app_.state.layout.a;
     std::weak_ptr<Card> card = card_;
-    auto view =
-        engine::ScrollView::make(app_.engine, g,
-                                 {.left = 0,
-                                  .top = app_.state.topBgY0 + app_.state.topBgY + kBandHeight * a,
-                                  .width = 320,
-                                  .height = 480,
-                                  .hideBackground = true,
-                                  .listener = [this, card](const engine::ScrollEvent& ev) {
-                                      if (ev.phase == engine::ScrollEvent::Phase::Began)
-                                          touchBegan(card, ev.x, ev.y);
-                                      if (ev.phase == engine::ScrollEvent::Phase::Moved)
-                                          touchMoved(card, ev.x, ev.y);
-                                  }});
+    auto view = engine::ScrollView::make(
+        app_.engine, g,
+        {.left = 0,
+         .top = app_.state.layout.topBgY0 + app_.state.layout.topBgY + kBandHeight * a,
+         .width = 320,
+         .height = 480,
+         .hideBackground = true,
+         .listener = [this, card](const engine::ScrollEvent& ev) {
+             if (ev.phase == engine::ScrollEvent::Phase::Began) touchBegan(card, ev.x, ev.y);
+             if (ev.phase == engine::ScrollEvent::Phase::Moved) touchMoved(card, ev.x, ev.y);
+         }});
     engine::Group& content = view->content();
 
     auto meaning =
@@ -244,7 +245,7 @@ void Words1::addContent(engine::Group& g, const WordRecord& word) {
 }
 
 double Words1::addExamples(engine::ScrollView& view, const WordRecord& word, double cursor) {
-    const double a = app_.state.a;
+    const double a = app_.state.layout.a;
     engine::Group& content = view.content();
     bool first = true;
     for (size_t n = 0; n < word.s.size(); ++n) {
@@ -271,7 +272,7 @@ double Words1::addExamples(engine::ScrollView& view, const WordRecord& word, dou
 double Words1::addPartOfSpeech(engine::Group& content, const WordRecord& word, double cursor) {
     std::string part = partOfSpeech(app_, word.A);
     if (part.empty()) return cursor;
-    const double a = app_.state.a;
+    const double a = app_.state.layout.a;
     engine::Bounds tag = sectionTag(app_, content, "詞性", 15, cursor + 30 * a);
     auto text = addText(app_, content, part, 12, tag.yMax + 16 * a, kExampleSize, 296);
     return tag.yMax + 16 * a + text->height();
@@ -280,7 +281,7 @@ double Words1::addPartOfSpeech(engine::Group& content, const WordRecord& word, d
 double Words1::addNote(engine::Group& content, const WordRecord& word, double cursor) {
     auto& e = app_.engine;
     const AppState& s = app_.state;
-    const double a = s.a;
+    const double a = s.layout.a;
     const double tagY = cursor + 30 * a;
     engine::Bounds tag = sectionTag(app_, content, "備註", 15, tagY);
     auto icon = e.newImage(content, "image1/icon1.png", tag.xMax + 14.5, tagY, 13, 13 * a);
@@ -295,7 +296,7 @@ double Words1::addNote(engine::Group& content, const WordRecord& word, double cu
     o.height = tag.height();
     o.shape = engine::ButtonOptions::Shape::Rect;
     o.fillDefault = Color{1, 1, 1, 0};
-    o.fillOver = s.theme(0.2);
+    o.fillOver = s.theme.color(0.2);
     o.onRelease = [this, word = word.A, note](const TouchEvent&) {
         NoteEditor::open(app_, word, note);
     };
@@ -326,9 +327,9 @@ void Words1::touchMoved(const std::weak_ptr<Card>& card, double x, double y) {
 void Words1::turn(const std::shared_ptr<Card>& card, int step) {
     if (card->locked) return;
     AppState& s = app_.state;
-    int count = static_cast<int>(s.showWords.size());
-    if (step < 0 && s.levelSelect2 > 1) --s.levelSelect2;
-    if (step > 0 && s.levelSelect2 < count) ++s.levelSelect2;
+    int count = static_cast<int>(s.study.showWords.size());
+    if (step < 0 && s.study.levelSelect2 > 1) --s.study.levelSelect2;
+    if (step > 0 && s.study.levelSelect2 < count) ++s.study.levelSelect2;
     buildCard();
     card->locked = true;
     app_.engine.after(lifetime(), kTurnLockMs, [weak = std::weak_ptr(card)] {

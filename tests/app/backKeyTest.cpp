@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/alert.h"
+#include "lib/libWebView.h"
 #include "shell/backKey.h"
 #include "support/harness.h"
 #include "support/testScreen.h"
@@ -24,9 +25,9 @@ void openOverlay(Harness& h) {
     auto& s = h.app->state;
     auto group = h.engine->newGroup(*h.engine->stage().overlay());
     h.engine->newRect(*group, 160, 240, 320, 480);
-    s.webGroup = group;
-    s.webView = h.engine->platform().createWebView();
-    s.webviewOpen = true;
+    app::libWebView::overlay(*h.app).webGroup = group;
+    app::libWebView::overlay(*h.app).webView = h.engine->platform().createWebView();
+    s.shell.webviewOpen = true;
 }
 
 TEST(BackKey, OnTheTopsItAsksToQuitAndEachPromptNeedsItsOwnAnswer) {
@@ -89,21 +90,21 @@ TEST(BackKey, ClosesAnOpenOverlayWithAThirtyMillisecondGuard) {
     h.engine->scenes().gotoScene("home");
     h.engine->scenes().gotoScene("card");
     int keyboardCalls = 0;
-    h.app->state.showKeyBoard = [&] { ++keyboardCalls; };
+    h.app->state.shell.showKeyBoard = [&] { ++keyboardCalls; };
     openOverlay(h);
     auto view = h.lastWebView();
     h.backKey();
     auto& s = h.app->state;
     EXPECT_EQ(h.scene(), "card") << "only the overlay closes";
-    EXPECT_FALSE(s.webviewOpen);
-    EXPECT_EQ(s.webView, nullptr);
-    EXPECT_TRUE(s.webGroup.expired());
+    EXPECT_FALSE(s.shell.webviewOpen);
+    EXPECT_EQ(app::libWebView::overlay(*h.app).webView, nullptr);
+    EXPECT_TRUE(app::libWebView::overlay(*h.app).webGroup.expired());
     EXPECT_TRUE(view->removed);
-    EXPECT_TRUE(s.isHeartPress);
+    EXPECT_TRUE(s.shell.isHeartPress);
     h.advance(25);
-    EXPECT_TRUE(s.isHeartPress);
+    EXPECT_TRUE(s.shell.isHeartPress);
     h.advance(10);
-    EXPECT_FALSE(s.isHeartPress);
+    EXPECT_FALSE(s.shell.isHeartPress);
     EXPECT_EQ(keyboardCalls, 0) << "the back key does not hand the keyboard back";
     h.backKey();
     EXPECT_EQ(h.scene(), "home");
@@ -115,7 +116,7 @@ TEST(BackKey, WithoutBackTargetTheOverlayStaysAndThePromptOpens) {
     h.engine->scenes().gotoScene("home");
     openOverlay(h);
     h.backKey();
-    EXPECT_TRUE(h.app->state.webviewOpen);
+    EXPECT_TRUE(h.app->state.shell.webviewOpen);
     EXPECT_EQ(promptCount(h), 1u);
 }
 

@@ -37,7 +37,7 @@ TEST(RoundedAlert, YesRemovesTheDialogThenCallsOnce) {
     ASSERT_TRUE(h.tapText("YES"));
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(shownDuringCall);
-    h.tap(247.5, 220 + 139.5 * h.app->state.a / 2 - 25 * h.app->state.a);
+    h.tap(247.5, 220 + 139.5 * h.app->state.layout.a / 2 - 25 * h.app->state.layout.a);
     EXPECT_EQ(calls, 1);
 }
 
@@ -124,8 +124,8 @@ TEST(Buttons, StandardButtonAndBackArrowGeometry) {
     engine::Bounds bb = back->contentBounds();
     EXPECT_NEAR(bb.width(), 80, 1e-9);
     EXPECT_NEAR(bb.xMin, -20, 1e-9);
-    EXPECT_NEAR(bb.height(), h.app->state.topBgY, 1e-9);
-    h.tap(1, h.app->state.topBgY / 2);
+    EXPECT_NEAR(bb.height(), h.app->state.layout.topBgY, 1e-9);
+    h.tap(1, h.app->state.layout.topBgY / 2);
     EXPECT_EQ(released, 2) << "the visible part starts at the left edge";
 }
 

@@ -22,7 +22,7 @@ struct Forms : ::testing::Test {
             formViewGoneAtHomeBuild = view && view->removed;
         });
         h.engine->scenes().gotoScene("level0");
-        h.app->state.menuMode = true;
+        h.app->state.shell.menuMode = true;
     }
     static HarnessOptions withForm() {
         HarnessOptions o;
@@ -42,12 +42,13 @@ TEST_F(Forms, ShowsTheFormAboveTheButtonAndRemovesTheHomeScreen) {
     open();
     ASSERT_EQ(h.scene(), "forms");
     EXPECT_EQ(h.engine->scenes().find("level0"), nullptr);
-    EXPECT_EQ(h.app->state.previousPage, "level0");
+    EXPECT_EQ(h.app->state.shell.previousPage, "level0");
     auto view = h.lastWebView();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->loaded, std::vector<std::string>{kForm});
     const auto& s = h.app->state;
-    const double buttonHeight = 30 * s.a, pageHeight = 480 - buttonHeight - s.bottomHeight;
+    const double buttonHeight = 30 * s.layout.a,
+                 pageHeight = 480 - buttonHeight - s.layout.bottomHeight;
     EXPECT_DOUBLE_EQ(view->x, 160);
     EXPECT_DOUBLE_EQ(view->width, 320);
     EXPECT_DOUBLE_EQ(view->y, pageHeight / 2) << "from the top edge, over the status-bar strip";
@@ -57,7 +58,7 @@ TEST_F(Forms, ShowsTheFormAboveTheButtonAndRemovesTheHomeScreen) {
     engine::Bounds button = label->parent()->contentBounds();
     EXPECT_DOUBLE_EQ(button.width(), 320);
     EXPECT_DOUBLE_EQ(button.height(), buttonHeight + 2);
-    EXPECT_DOUBLE_EQ(button.yMax, 480 - s.bottomHeight) << "just above the bottom inset";
+    EXPECT_DOUBLE_EQ(button.yMax, 480 - s.layout.bottomHeight) << "just above the bottom inset";
 }
 
 TEST_F(Forms, ReturnAndTheBackKeyGoHomeWithTheMenuOpenAndTakeTheFormAway) {
@@ -75,7 +76,7 @@ TEST_F(Forms, ReturnAndTheBackKeyGoHomeWithTheMenuOpenAndTakeTheFormAway) {
         EXPECT_EQ(h.scene(), "level0");
         EXPECT_TRUE(view->removed);
         EXPECT_TRUE(formViewGoneAtHomeBuild) << "the form must not float over the home screen";
-        EXPECT_TRUE(h.app->state.menuMode);
+        EXPECT_TRUE(h.app->state.shell.menuMode);
         h.engine->scenes().removeScene("forms");  // as the home screen does
     }
     EXPECT_EQ(h.webViews.size(), 2u) << "each visit loads the form afresh";

@@ -82,7 +82,7 @@ engine::Point centreOf(Harness& h, const std::string& text) {
 
 void openMenu(Harness& h) {
     const auto& s = h.app->state;
-    h.tap(20, s.topBgY0 + s.topBgY / 2);
+    h.tap(20, s.layout.topBgY0 + s.layout.topBgY / 2);
     h.advance(200);
 }
 
@@ -132,7 +132,7 @@ TEST(Level0, TheClassDecidesWhichBooksAreListed) {
         SCOPED_TRACE(std::string("class '") + c.myClass + "'");
         h.writeDocument("myClass", c.myClass);
         openHome(h);
-        EXPECT_EQ(h.app->state.level0topic, c.titles);
+        EXPECT_EQ(h.app->state.shell.level0topic, c.titles);
         for (const auto& title : c.titles) EXPECT_TRUE(h.shows(title)) << title;
     }
     EXPECT_TRUE(logged(h, "Skipped unsafe file name: ../escape.json"));
@@ -159,7 +159,7 @@ TEST(Level0, ACatalogueThatCannotBeReadListsNothingAndTheMenuStillWorks) {
         h.writeDocument("myClass", "test");
         openHome(h);
         ASSERT_EQ(h.scene(), "level0");
-        EXPECT_TRUE(h.app->state.level0topic.empty());
+        EXPECT_TRUE(h.app->state.shell.level0topic.empty());
         EXPECT_TRUE(h.shows("嵐岳英文"));
         openMenu(h);
         ASSERT_TRUE(h.tapText("單字查詢"));
@@ -189,11 +189,11 @@ TEST(Level0, ATapOpensTheBookAndADragOnlyScrolls) {
         h.drag(from, {from.x, from.y + c.dy});
         if (c.opens) {
             EXPECT_EQ(h.scene(), "level");
-            EXPECT_EQ(h.app->state.levelSelect, 3);
+            EXPECT_EQ(h.app->state.shell.levelSelect, 3);
             EXPECT_EQ(h.document("levelSelect"), "3");
         } else {
             EXPECT_EQ(h.scene(), "level0");
-            EXPECT_EQ(h.app->state.levelSelect, 0);
+            EXPECT_EQ(h.app->state.shell.levelSelect, 0);
             EXPECT_EQ(bookList(h).contentOffsetY(), std::min(0.0, c.dy));
         }
     }
@@ -209,13 +209,13 @@ TEST(Level0, TheChosenBookIsItsPositionInTheListOfTheMoment) {
     o.documents["levelSelect"] = "1e999";  // no position: read as none chosen
     Harness h(o);
     openHome(h);
-    EXPECT_EQ(h.app->state.levelSelect, 0);
+    EXPECT_EQ(h.app->state.shell.levelSelect, 0);
     ASSERT_TRUE(h.tapText("Second"));
-    EXPECT_EQ(h.app->state.levelSelect, 2);
-    EXPECT_EQ(h.app->state.level0topic, (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(h.app->state.shell.levelSelect, 2);
+    EXPECT_EQ(h.app->state.shell.level0topic, (std::vector<std::string>{"First", "Second"}));
     EXPECT_EQ(h.scene(), "level");
     openHome(h);
-    EXPECT_EQ(h.app->state.levelSelect, 2) << "each build starts from the stored choice";
+    EXPECT_EQ(h.app->state.shell.levelSelect, 2) << "each build starts from the stored choice";
 }
 
 TEST(Level0, EachMenuRowClicksRecordsItselfAndGoesToItsScreen) {
@@ -234,17 +234,17 @@ TEST(Level0, EachMenuRowClicksRecordsItselfAndGoesToItsScreen) {
         addTargets(h);
         openHome(h);
         openMenu(h);
-        ASSERT_TRUE(h.app->state.menuMode);
+        ASSERT_TRUE(h.app->state.shell.menuMode);
         ASSERT_TRUE(h.tapText(c.label));
         EXPECT_EQ(h.sound.played, std::vector<std::string>{"sound/btn.mp3"});
         EXPECT_EQ(h.scene(), c.scene);
-        EXPECT_EQ(h.app->state.menuSelect, c.number);
+        EXPECT_EQ(h.app->state.shell.menuSelect, c.number);
         EXPECT_EQ(h.document("menuSelect"), std::to_string(c.number));
         if (std::string(c.scene) == "loginPage") {
-            EXPECT_FALSE(h.app->state.menuMode) << "the login screen closes the menu";
+            EXPECT_FALSE(h.app->state.shell.menuMode) << "the login screen closes the menu";
             continue;
         }
-        EXPECT_TRUE(h.app->state.menuMode);
+        EXPECT_TRUE(h.app->state.shell.menuMode);
         // Coming back, the menu is open at once, without the slide.
         h.engine->scenes().gotoScene("level0");
         EXPECT_NEAR(h.findText(c.label)->contentBounds().xMin, 25, 1e-9);
@@ -279,7 +279,7 @@ TEST(Level0, ADragOnAMenuRowOpensNothingAndMakesNoSound) {
         h.drag(from, {from.x, from.y + c.dy});
         EXPECT_EQ(h.scene(), c.opens ? "dic" : "level0");
         EXPECT_EQ(h.sound.played.size(), c.opens ? 1u : 0u);
-        EXPECT_EQ(h.app->state.menuSelect, c.opens ? 3 : 0);
+        EXPECT_EQ(h.app->state.shell.menuSelect, c.opens ? 3 : 0);
     }
 }
 
@@ -298,13 +298,13 @@ TEST(Level0, TheOpenMenuCoversTheBooksUntilATouchOnTheCoverEnds) {
     EXPECT_TRUE(h.shows("是否要結束程式?"));
     ASSERT_TRUE(h.tapText("NO"));
     h.advance(300);
-    EXPECT_TRUE(h.app->state.menuMode);
+    EXPECT_TRUE(h.app->state.shell.menuMode);
 
     // The part of a book still in sight belongs to the cover.
     double bookY = centreOf(h, "Book 1").y;
     h.tap(300, bookY);
     EXPECT_EQ(h.scene(), "level0");
-    EXPECT_FALSE(h.app->state.menuMode);
+    EXPECT_FALSE(h.app->state.shell.menuMode);
     h.advance(200);
     EXPECT_FALSE(menuIsOpen(h));
     ASSERT_TRUE(h.tapText("Book 1"));
@@ -321,7 +321,7 @@ TEST(Level0, ToggledTwiceDarkModeComesBackWithTheMenuAndOffsetKept) {
     openMenu(h);
 
     const auto& s = h.app->state;
-    auto tapMoon = [&] { h.tap(30, (s.topBgY0 + s.topBgY + 26) / 2); };
+    auto tapMoon = [&] { h.tap(30, (s.layout.topBgY0 + s.layout.topBgY + 26) / 2); };
     struct Step {
         const char* record;
         double grey;
@@ -332,12 +332,12 @@ TEST(Level0, ToggledTwiceDarkModeComesBackWithTheMenuAndOffsetKept) {
         engine::Scene* before = h.engine->scenes().current();
         tapMoon();
         EXPECT_EQ(h.document("page07_mode11"), step.record);
-        EXPECT_NEAR(s.mainBgColor, step.grey, 1e-9);
+        EXPECT_NEAR(s.theme.mainBgColor, step.grey, 1e-9);
         EXPECT_NEAR(h.system.backgroundGrey, step.grey, 1e-9);
         EXPECT_EQ(h.scene(), "level0");
         EXPECT_NE(h.engine->scenes().current(), before) << "the screen is built afresh";
         EXPECT_EQ(h.engine->stage().sceneLayer()->numChildren(), 1u);
-        EXPECT_TRUE(s.menuMode);
+        EXPECT_TRUE(s.shell.menuMode);
         EXPECT_TRUE(menuIsOpen(h));
         EXPECT_NEAR(h.findText("考古題")->fill->r, step.labelGrey, 1e-9);
         EXPECT_EQ(bookList(h).contentOffsetY(), offset);
@@ -384,14 +384,14 @@ TEST(Level0, ComingHomeRemovesTheScreenBeforeAndTheStudyScreens) {
     Harness h(withCatalogue(numberedBooks(3)));
     addTargets(h);
     openHome(h);
-    EXPECT_FALSE(h.app->state.previousPage.has_value());
+    EXPECT_FALSE(h.app->state.shell.previousPage.has_value());
     ASSERT_TRUE(h.tapText("Book 2"));
     h.engine->scenes().gotoScene("dic");
     ASSERT_NE(h.engine->scenes().find("level"), nullptr);
     h.engine->scenes().gotoScene("level0");
     EXPECT_EQ(h.engine->scenes().find("level"), nullptr);
     EXPECT_EQ(h.engine->scenes().find("dic"), nullptr);
-    EXPECT_FALSE(h.app->state.previousPage.has_value());
+    EXPECT_FALSE(h.app->state.shell.previousPage.has_value());
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(Level, UnitsAreRunsOfEqualUnitValues) {
         for (size_t i = 1; i <= c.wordListTitles.size(); ++i)
             labels.push_back("Unit " + std::to_string(i));
         EXPECT_EQ(rowTexts(h, kLabelSize), labels);
-        ASSERT_EQ(h.app->state.allShowWords.size(), c.wordListTitles.size());
+        ASSERT_EQ(h.app->state.study.allShowWords.size(), c.wordListTitles.size());
         for (size_t i = 0; i < labels.size(); ++i)
             EXPECT_EQ(wordListTitle(h, labels[i]), c.wordListTitles[i]) << labels[i];
     }
@@ -82,7 +82,7 @@ TEST(Level, TitlesComeFromEachUnitsFirstRecord) {
     // With a subtitle the two lines share the row, the label above.
     auto label = h.findText("Unit 2"), subtitle = h.findText("Animals");
     EXPECT_LT(label->y, subtitle->y);
-    EXPECT_NEAR(subtitle->y - label->y, 0.4 * 50 * h.app->state.a, 1e-9);
+    EXPECT_NEAR(subtitle->y - label->y, 0.4 * 50 * h.app->state.layout.a, 1e-9);
 }
 
 TEST(Level, ABookThatCannotBeReadOpensAnEmptyOrShorterList) {
@@ -123,7 +123,7 @@ TEST(Level, ABookThatCannotBeReadOpensAnEmptyOrShorterList) {
         ASSERT_EQ(h.scene(), "level");
         EXPECT_TRUE(h.shows("Book"));
         std::vector<std::string> words;
-        auto& units = h.app->state.allShowWords;
+        auto& units = h.app->state.study.allShowWords;
         for (size_t i = 0; i < units.size(); ++i)
             for (const auto& w : units.unit(i)) words.push_back(w->A);
         EXPECT_EQ(words, c.words);
@@ -131,7 +131,7 @@ TEST(Level, ABookThatCannotBeReadOpensAnEmptyOrShorterList) {
         const std::string reason = !c.content ? "Book not found: Book" : "No words in book: Book";
         EXPECT_EQ(std::count(log.begin(), log.end(), reason), c.words.empty() ? 1 : 0);
         // The back arrow still leads home.
-        h.tap(20, h.app->state.topBgY0 + h.app->state.topBgY / 2);
+        h.tap(20, h.app->state.layout.topBgY0 + h.app->state.layout.topBgY / 2);
         EXPECT_EQ(h.scene(), "level0");
     }
 }
@@ -143,7 +143,7 @@ TEST(Level, APositionOutsideTheBookListOpensAnEmptyList) {
         SCOPED_TRACE(position);
         openBook(h, {"Book"}, position);
         ASSERT_EQ(h.scene(), "level");
-        EXPECT_TRUE(h.app->state.allShowWords.empty());
+        EXPECT_TRUE(h.app->state.study.allShowWords.empty());
         h.engine->scenes().removeScene("level");
     }
 }
@@ -164,8 +164,8 @@ TEST(Level, TheDecodedRecordsKeepEveryFieldExactly) {
     Harness h;
     writeBook(h, "Book", book.dump());
     openBook(h, {"Book"});
-    ASSERT_EQ(h.app->state.allShowWords.size(), 1u);
-    const app::WordRecord& w = *h.app->state.allShowWords.unit(0)[0];
+    ASSERT_EQ(h.app->state.study.allShowWords.size(), 1u);
+    const app::WordRecord& w = *h.app->state.study.allShowWords.unit(0)[0];
     EXPECT_EQ(w.Unit, app::UnitValue(1.0));
     EXPECT_EQ(w.No, 12);
     EXPECT_EQ(w.A, "  Don’t Stop ");  // no trimming, no folding
@@ -189,14 +189,14 @@ TEST(Level, EveryVisitDecodesFreshRecordsAndSeesAChangedBook) {
     ASSERT_TRUE(h.tapText("Unit 1"));
     ASSERT_EQ(h.scene(), "words");
     // The unit list hands over the very records it holds.
-    ASSERT_EQ(s.showWords, s.allShowWords.unit(0));
-    app::WordPtr before = s.allShowWords.unit(0)[0];
+    ASSERT_EQ(s.study.showWords, s.study.allShowWords.unit(0));
+    app::WordPtr before = s.study.allShowWords.unit(0)[0];
     before->memory = 1;
     before->Num = 7;
 
     h.engine->scenes().gotoScene("level");
     h.advance(10);
-    app::WordPtr after = s.allShowWords.unit(0)[0];
+    app::WordPtr after = s.study.allShowWords.unit(0)[0];
     EXPECT_NE(after, before);
     EXPECT_EQ(after->A, before->A);
     EXPECT_EQ(after->memory, 4);
@@ -238,11 +238,11 @@ TEST(Level, ATapOpensTheUnitAndADragOnlyScrolls) {
         h.drag(from, {from.x + c.dx, from.y + c.dy});
         if (c.opens) {
             EXPECT_EQ(h.scene(), "words");
-            EXPECT_EQ(h.app->state.levelSelect1, 3);
-            EXPECT_EQ(h.app->state.showWords, h.app->state.allShowWords.unit(2));
+            EXPECT_EQ(h.app->state.study.levelSelect1, 3);
+            EXPECT_EQ(h.app->state.study.showWords, h.app->state.study.allShowWords.unit(2));
         } else {
             EXPECT_EQ(h.scene(), "level");
-            EXPECT_EQ(h.app->state.levelSelect1, 0);
+            EXPECT_EQ(h.app->state.study.levelSelect1, 0);
             EXPECT_EQ(list(h).contentOffsetY(), std::min(0.0, c.dy));
         }
     }
@@ -291,17 +291,17 @@ TEST(Level, ShownItRemovesTheScreensItCameFrom) {
     Harness h;
     writeBook(h, "Book", bookOf({1}));
     auto& scenes = h.engine->scenes();
-    h.app->state.level0topic = {"Book"};
+    h.app->state.shell.level0topic = {"Book"};
     scenes.gotoScene("level0");
     h.advance(10);
     for (const char* name : {"words", "words1"}) addStandIn(h, name, "level", "");
     scenes.gotoScene("words1");
     h.advance(10);
     ASSERT_TRUE(scenes.find("level0"));
-    h.app->state.levelSelect = 1;
+    h.app->state.shell.levelSelect = 1;
     scenes.gotoScene("level");
     h.advance(10);
-    EXPECT_EQ(h.app->state.previousPage, "level0");
+    EXPECT_EQ(h.app->state.shell.previousPage, "level0");
     for (const char* name : {"level0", "words1"}) EXPECT_FALSE(scenes.find(name)) << name;
 }
 

@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "lib/libWebView.h"
 #include "shell/loginPage.h"
 #include "shell/uuid4.h"
 #include "support/cannedServer.h"
@@ -62,9 +63,9 @@ TEST(LoginPage, SuccessStoresTheAccountAndRegistersTheDevice) {
     EXPECT_NE(h.document("student_name").value_or(""), "");
     EXPECT_EQ(h.document("level0YYYYY"), "0");
     EXPECT_EQ(h.credentials.secrets["student_password"], kPassword);
-    ASSERT_TRUE(h.waitFor([&] { return h.app->state.isSentUUID; }));
-    EXPECT_EQ(h.server->device(kAccount), h.app->state.myUUID);
-    EXPECT_EQ(h.document("myUUID"), h.app->state.myUUID);
+    ASSERT_TRUE(h.waitFor([&] { return h.app->state.shell.isSentUUID; }));
+    EXPECT_EQ(h.server->device(kAccount), h.app->state.shell.myUUID);
+    EXPECT_EQ(h.document("myUUID"), h.app->state.shell.myUUID);
     // The password is in no file and no log line.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(h.documentsDir())) {
         if (!entry.is_regular_file()) continue;
@@ -212,7 +213,7 @@ TEST(LoginPage, TheTestAccountWorksOnlyWhenSetAndMatchesExactly) {
             EXPECT_EQ(h.document("myClass"), "test");
             EXPECT_EQ(h.document("student_name"), "test");
             EXPECT_EQ(h.document("student_id"), c.typedName);
-            EXPECT_FALSE(h.app->state.isSentUUID);
+            EXPECT_FALSE(h.app->state.shell.isSentUUID);
         } else {
             EXPECT_TRUE(login.alerted(1)) << "sent to the (offline) service instead";
             EXPECT_EQ(h.scene(), "loginPage");
@@ -230,7 +231,7 @@ TEST(DeviceRegistration, AnAnswerWithoutTheIdentifierStopsTheCheck) {
     ASSERT_TRUE(h.waitFor([&] {
         return std::count(h.system.logLines.begin(), h.system.logLines.end(), "UUID傳送失敗") > 0;
     }));
-    EXPECT_FALSE(h.app->state.isSentUUID);
+    EXPECT_FALSE(h.app->state.shell.isSentUUID);
     EXPECT_FALSE(h.document("myUUID").has_value());
 }
 
@@ -251,7 +252,7 @@ void loginAndRegister(Harness& h, Login& login) {
     login.type(kAccount, kPassword);
     login.press();
     ASSERT_TRUE(login.reachesHome());
-    ASSERT_TRUE(h.waitFor([&] { return h.app->state.isSentUUID; }));
+    ASSERT_TRUE(h.waitFor([&] { return h.app->state.shell.isSentUUID; }));
 }
 
 size_t kickAlerts(const Harness& h) {
@@ -300,13 +301,13 @@ TEST(DeviceCheck, ClosesAnOpenWebOverlayBeforeTheJump) {
     Login login(h);
     loginAndRegister(h, login);
     auto group = h.engine->newGroup(*h.engine->stage().overlay());
-    h.app->state.webGroup = group;
-    h.app->state.webView = h.engine->platform().createWebView();
-    h.app->state.webviewOpen = true;
+    app::libWebView::overlay(*h.app).webGroup = group;
+    app::libWebView::overlay(*h.app).webView = h.engine->platform().createWebView();
+    h.app->state.shell.webviewOpen = true;
     h.server->setDevice(kAccount, "OTHER");
     tick(h);
     ASSERT_EQ(h.scene(), "loginPage");
-    EXPECT_FALSE(h.app->state.webviewOpen);
+    EXPECT_FALSE(h.app->state.shell.webviewOpen);
     EXPECT_TRUE(group->removed());
     EXPECT_TRUE(h.lastWebView()->removed);
 }
@@ -325,7 +326,7 @@ TEST(DeviceCheck, ALogoutANewLoginAndAFailedRegistrationDoNotKickTheStudentOut) 
     second.press();
     ASSERT_TRUE(second.reachesHome());
     h.waitFor([] { return false; }, 300);
-    EXPECT_FALSE(h.app->state.isSentUUID) << "a registration under way is no registration";
+    EXPECT_FALSE(h.app->state.shell.isSentUUID) << "a registration under way is no registration";
     tick(h);
     tick(h);
     EXPECT_EQ(h.scene(), "level0");

@@ -86,8 +86,8 @@ TEST(Markers, ChoosingALevelSavesItAndRecoloursBothDiscs) {
         EXPECT_FALSE(h.shows("熟悉度"));
         EXPECT_EQ(documentJson(h, "memory.json"), (json{{"other", 2}, {"apple", step.level}}));
         EXPECT_EQ(memoryBtn::check(*h.app, "apple"), step.level);
-        EXPECT_EQ(tint(host.memory, "images/circle.png"), s.memoryRgb[step.level]);
-        EXPECT_EQ(tint(host.memory, "images/circle1.png"), s.memoryRgb1[step.level]);
+        EXPECT_EQ(tint(host.memory, "images/circle.png"), s.theme.memoryRgb[step.level]);
+        EXPECT_EQ(tint(host.memory, "images/circle1.png"), s.theme.memoryRgb1[step.level]);
     }
 }
 
@@ -98,7 +98,7 @@ TEST(Markers, ThePopupsCoverAndPanelChangeNothing) {
     h.tap(kMarkerX, kMarkerY);
     ASSERT_TRUE(h.shows("熟悉度"));
 
-    h.tap(160, 210 - 50 * h.app->state.a);  // the panel, above the buttons
+    h.tap(160, 210 - 50 * h.app->state.layout.a);  // the panel, above the buttons
     EXPECT_TRUE(h.shows("熟悉度"));
     h.tap(160, 420);  // the cover
     EXPECT_FALSE(h.shows("熟悉度"));
@@ -168,7 +168,7 @@ TEST(Markers, LevelsAndBookmarksSurviveARestart) {
         openHost(h, host, "apple");
         EXPECT_EQ(memoryBtn::check(*h.app, "apple"), 3);
         EXPECT_EQ(saveBtn::check(*h.app, "apple"), 1);
-        EXPECT_EQ(tint(host.memory, "images/circle.png"), h.app->state.memoryRgb[3]);
+        EXPECT_EQ(tint(host.memory, "images/circle.png"), h.app->state.theme.memoryRgb[3]);
         EXPECT_EQ(tint(host.heart, "images/bt_add_heart_off.png"), (engine::Color{1, 0.6, 0.6, 1}));
     }
     std::filesystem::remove_all(*o.documentsDir);
@@ -232,21 +232,21 @@ TEST(Markers, TheHeartHoldsTheTouchGuardUntilThirtyMsAfterItsTouch) {
     const double x = kMarkerX - 60, y = kMarkerY;
 
     h.touch(Phase::Began, x, y);
-    EXPECT_TRUE(s.isHeartPress);
+    EXPECT_TRUE(s.shell.isHeartPress);
     h.advance(200);
-    EXPECT_TRUE(s.isHeartPress);
+    EXPECT_TRUE(s.shell.isHeartPress);
     h.touch(Phase::Ended, x, y);
     EXPECT_EQ(saveBtn::check(*h.app, "apple"), 1);  // toggled at once
     h.advance(29);
-    EXPECT_TRUE(s.isHeartPress);
+    EXPECT_TRUE(s.shell.isHeartPress);
     h.advance(2);
-    EXPECT_FALSE(s.isHeartPress);
+    EXPECT_FALSE(s.shell.isHeartPress);
 
     // A cancelled touch clears the guard at once and toggles nothing.
     h.touch(Phase::Began, x, y);
-    EXPECT_TRUE(s.isHeartPress);
+    EXPECT_TRUE(s.shell.isHeartPress);
     h.touch(Phase::Cancelled, x, y);
-    EXPECT_FALSE(s.isHeartPress);
+    EXPECT_FALSE(s.shell.isHeartPress);
     EXPECT_EQ(saveBtn::check(*h.app, "apple"), 1);
 
     // A touch that slides off the heart still clears the guard, and only a
@@ -255,7 +255,7 @@ TEST(Markers, TheHeartHoldsTheTouchGuardUntilThirtyMsAfterItsTouch) {
     h.touch(Phase::Moved, x, y + 100);
     h.touch(Phase::Ended, x, y + 100);
     h.advance(31);
-    EXPECT_FALSE(s.isHeartPress);
+    EXPECT_FALSE(s.shell.isHeartPress);
     EXPECT_EQ(saveBtn::check(*h.app, "apple"), 1);
 }
 

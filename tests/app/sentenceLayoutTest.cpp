@@ -82,7 +82,7 @@ struct SentenceLayout : ::testing::Test {
         }
         return out;
     }
-    double a() const { return h.app->state.a; }
+    double a() const { return h.app->state.layout.a; }
     size_t lookUps() const { return h.webViews.size(); }
     std::string lastLookUp() const {
         auto v = h.lastWebView();
@@ -150,7 +150,7 @@ TEST_F(SentenceLayout, MarksChangeHowWordsShow) {
 }
 
 TEST_F(SentenceLayout, NormalWordsAreLightInDarkMode) {
-    h.app->state.mainBgColor = 0.095;
+    h.app->state.theme.mainBgColor = 0.095;
     lay("dark *red");
     auto got = items();
     EXPECT_NEAR(got[0].color.r, 0.785, 1e-9);
@@ -182,7 +182,7 @@ TEST_F(SentenceLayout, WrappedLinesAreJustifiedAndTheLastIsNot) {
         }
     }
     EXPECT_DOUBLE_EQ(last, rows.back().front().y);
-    EXPECT_DOUBLE_EQ(h.app->state.nowYY, last);
+    EXPECT_DOUBLE_EQ(h.app->state.study.nowYY, last);
 }
 
 TEST_F(SentenceLayout, AWordWiderThanTheLineStandsAloneUnjustified) {
@@ -217,19 +217,19 @@ TEST_F(SentenceLayout, ALineFeedStartsAParagraphFurtherDownAndLeft) {
     EXPECT_EQ(blank.front().label, " ");
     EXPECT_NEAR(last, paragraph.front().y + 2.3 * kSize * a(), 1e-9);
     EXPECT_DOUBLE_EQ(blank.front().y, last);
-    EXPECT_DOUBLE_EQ(h.app->state.nowYY, last);
+    EXPECT_DOUBLE_EQ(h.app->state.study.nowYY, last);
 }
 
 TEST_F(SentenceLayout, WithoutTextNothingIsDrawnAndNowYYStays) {
-    h.app->state.nowYY = 123;
+    h.app->state.study.nowYY = 123;
     EXPECT_DOUBLE_EQ(lay(std::nullopt, 77), 77);
     EXPECT_TRUE(items().empty());
-    EXPECT_DOUBLE_EQ(h.app->state.nowYY, 123);
+    EXPECT_DOUBLE_EQ(h.app->state.study.nowYY, 123);
 
     EXPECT_DOUBLE_EQ(lay("", 77), 77);
     ASSERT_EQ(items().size(), 1u);
     EXPECT_DOUBLE_EQ(items()[0].x, kLeft - 2);
-    EXPECT_DOUBLE_EQ(h.app->state.nowYY, 77);
+    EXPECT_DOUBLE_EQ(h.app->state.study.nowYY, 77);
 }
 
 TEST_F(SentenceLayout, ATapLooksUpTheWordWithoutItsMarks) {

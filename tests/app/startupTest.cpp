@@ -36,11 +36,11 @@ TEST(Startup, LayoutGlobalsFollowTheScreenShape) {
         Harness h(o);
         const auto& s = h.app->state;
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        EXPECT_DOUBLE_EQ(s.a, c.a);
-        EXPECT_DOUBLE_EQ(s.topBgY0, c.statusBar);
-        EXPECT_DOUBLE_EQ(s.topBgY, c.topBgY);
-        EXPECT_NEAR(s.bottomHeight, c.bottomHeight, 1e-9);
-        EXPECT_DOUBLE_EQ(s.ipadScale, c.ipadScale);
+        EXPECT_DOUBLE_EQ(s.layout.a, c.a);
+        EXPECT_DOUBLE_EQ(s.layout.topBgY0, c.statusBar);
+        EXPECT_DOUBLE_EQ(s.layout.topBgY, c.topBgY);
+        EXPECT_NEAR(s.layout.bottomHeight, c.bottomHeight, 1e-9);
+        EXPECT_DOUBLE_EQ(s.layout.ipadScale, c.ipadScale);
     }
 }
 
@@ -48,18 +48,18 @@ TEST(Startup, BottomInsetIsReadAgainThreeTimesTwoSecondsApart) {
     HarnessOptions o;
     o.android = false;
     Harness h(o);
-    EXPECT_DOUBLE_EQ(h.app->state.bottomHeight, 0);
+    EXPECT_DOUBLE_EQ(h.app->state.layout.bottomHeight, 0);
     h.system.safeArea = 450;  // the platform reports its inset late
     h.advance(1990);
-    EXPECT_DOUBLE_EQ(h.app->state.bottomHeight, 0);
+    EXPECT_DOUBLE_EQ(h.app->state.layout.bottomHeight, 0);
     h.advance(20);
-    EXPECT_DOUBLE_EQ(h.app->state.bottomHeight, 30);
+    EXPECT_DOUBLE_EQ(h.app->state.layout.bottomHeight, 30);
     h.system.safeArea = 440;
     h.advance(4000);
-    EXPECT_DOUBLE_EQ(h.app->state.bottomHeight, 40);
+    EXPECT_DOUBLE_EQ(h.app->state.layout.bottomHeight, 40);
     h.system.safeArea = 400;
     h.advance(10000);
-    EXPECT_DOUBLE_EQ(h.app->state.bottomHeight, 40) << "only three recomputations";
+    EXPECT_DOUBLE_EQ(h.app->state.layout.bottomHeight, 40) << "only three recomputations";
 }
 
 TEST(Startup, ThemeDarkModeAndNativeSetUp) {
@@ -68,25 +68,25 @@ TEST(Startup, ThemeDarkModeAndNativeSetUp) {
         HarnessOptions o;
         o.documents["page07_mode11"] = record;
         Harness h(o);
-        EXPECT_NEAR(h.app->state.mainBgColor, grey, 1e-12) << record;
+        EXPECT_NEAR(h.app->state.theme.mainBgColor, grey, 1e-12) << record;
         EXPECT_NEAR(h.system.backgroundGrey, grey, 1e-12);
-        EXPECT_EQ(h.app->state.darkMode(), grey < 0.5);
+        EXPECT_EQ(h.app->state.theme.darkMode(), grey < 0.5);
     }
     Harness h;
     const auto& s = h.app->state;
-    EXPECT_EQ(s.theme(), engine::Color::rgb255(24, 97, 174));
-    EXPECT_EQ(s.memoryRgb[2], engine::Color::rgb255(240, 230, 123));
-    EXPECT_EQ(s.memoryRgb[5], engine::Color::grey(0.7));
-    EXPECT_EQ(s.memoryRgb1[3], engine::Color::rgb255(141, 222, 132));
+    EXPECT_EQ(s.theme.color(), engine::Color::rgb255(24, 97, 174));
+    EXPECT_EQ(s.theme.memoryRgb[2], engine::Color::rgb255(240, 230, 123));
+    EXPECT_EQ(s.theme.memoryRgb[5], engine::Color::grey(0.7));
+    EXPECT_EQ(s.theme.memoryRgb1[3], engine::Color::rgb255(141, 222, 132));
     EXPECT_TRUE(h.system.immersive);
     EXPECT_TRUE(h.system.statusBarLight);
     EXPECT_EQ(h.sound.volumes[0], 1);
     ASSERT_EQ(h.speech.spoken.size(), 1u);
     EXPECT_EQ(h.speech.spoken[0].text, " ");
     EXPECT_EQ(h.speech.spoken[0].options.volume, 0.1);
-    EXPECT_FALSE(s.previousPage.has_value());
-    EXPECT_FALSE(s.webviewOpen);
-    EXPECT_FALSE(s.isHeartPress);
+    EXPECT_FALSE(s.shell.previousPage.has_value());
+    EXPECT_FALSE(s.shell.webviewOpen);
+    EXPECT_FALSE(s.shell.isHeartPress);
 }
 
 TEST(Startup, StatusBarStripStaysAboveEveryScreen) {
@@ -119,16 +119,16 @@ TEST(TopBar, DrawsBarAndShrinksLongTitles) {
         const auto& kids = group->children();
         ASSERT_EQ(kids.size(), dark ? 3u : 2u);
         EXPECT_EQ(kids[dark ? 1 : 0], bar);
-        EXPECT_EQ(bar->fill, h.app->state.theme());
+        EXPECT_EQ(bar->fill, h.app->state.theme.color());
         engine::Bounds b = bar->contentBounds();
         EXPECT_DOUBLE_EQ(b.yMin, 0);
-        EXPECT_DOUBLE_EQ(b.yMax, 20 + h.app->state.topBgY);
+        EXPECT_DOUBLE_EQ(b.yMax, 20 + h.app->state.layout.topBgY);
         if (dark) {
             EXPECT_EQ(kids[0]->kind(), engine::DisplayObject::Kind::Line);
         }
         auto title = std::static_pointer_cast<engine::Text>(kids.back());
         EXPECT_EQ(title->size(), 16);
-        EXPECT_DOUBLE_EQ(title->y, 20 + h.app->state.topBgY / 2);
+        EXPECT_DOUBLE_EQ(title->y, 20 + h.app->state.layout.topBgY / 2);
     }
     Harness h;
     auto group = h.engine->newGroup(*h.engine->stage().sceneLayer());

@@ -31,8 +31,8 @@ inline void writeBook(const Harness& h, const std::string& title, const std::str
 // Opens the unit list afresh on the book at `position` (from 1) of `titles`,
 // as the home screen does.
 inline void openBook(Harness& h, std::vector<std::string> titles, int position = 1) {
-    h.app->state.level0topic = std::move(titles);
-    h.app->state.levelSelect = position;
+    h.app->state.shell.level0topic = std::move(titles);
+    h.app->state.shell.levelSelect = position;
     h.engine->scenes().removeScene("level");
     h.engine->scenes().gotoScene("level");
     h.advance(10);

@@ -51,14 +51,15 @@ struct Overlay : ::testing::Test {
         });
         h.engine->scenes().gotoScene("home");
         h.engine->scenes().gotoScene("card");
-        h.app->state.showKeyBoard = [this] { ++keyboardCalls; };
+        h.app->state.shell.showKeyBoard = [this] { ++keyboardCalls; };
     }
 
     app::AppState& state() { return h.app->state; }
-    std::shared_ptr<engine::Group> group() { return state().webGroup.lock(); }
+    app::libWebView::OverlayState& overlay() { return app::libWebView::overlay(*h.app); }
+    std::shared_ptr<engine::Group> group() { return overlay().webGroup.lock(); }
     double barY() {
         const auto& s = state();
-        return 480 - s.bottomHeight - 35 * s.a / 2;
+        return 480 - s.layout.bottomHeight - 35 * s.layout.a / 2;
     }
     // Buttons of the bar from the left: back, forward, dictionary, reload, close.
     void tapBar(int i) { h.tap(32 + 64 * i, barY()); }
@@ -144,7 +145,7 @@ TEST_F(Overlay, WebDictionaryBuildsTheAddressOfTheChosenDictionaryOrTheTranslati
         if (c.url) {
             ASSERT_EQ(h.webViews.size(), before + 1);
             EXPECT_EQ(view()->loaded, std::vector<std::string>{*c.url});
-            EXPECT_TRUE(state().webviewOpen);
+            EXPECT_TRUE(state().shell.webviewOpen);
         } else {
             EXPECT_EQ(h.webViews.size(), before);
         }
@@ -162,7 +163,7 @@ TEST_F(Overlay, ThePageFillsTheScreenAboveTheBarAndTheBarDrivesIt) {
     app::webDictionary(*h.app, "apple");
     const auto& s = state();
     auto v = view();
-    const double barTop = 480 - s.bottomHeight - 35 * s.a;
+    const double barTop = 480 - s.layout.bottomHeight - 35 * s.layout.a;
     EXPECT_DOUBLE_EQ(v->x, 160);
     EXPECT_DOUBLE_EQ(v->width, 320);
     EXPECT_DOUBLE_EQ(v->y, (24 + barTop) / 2);
@@ -191,11 +192,11 @@ TEST_F(Overlay, ThePageFillsTheScreenAboveTheBarAndTheBarDrivesIt) {
     for (int i : {0, 1, 3}) {
         h.touch(engine::TouchEvent::Phase::Began, 32 + 64 * i, barY());
         h.touch(engine::TouchEvent::Phase::Ended, 32 + 64 * i, barY());
-        EXPECT_TRUE(s.isHeartPress) << "button " << i;
+        EXPECT_TRUE(s.shell.isHeartPress) << "button " << i;
         h.advance(29);
-        EXPECT_TRUE(s.isHeartPress);
+        EXPECT_TRUE(s.shell.isHeartPress);
         h.advance(1);
-        EXPECT_FALSE(s.isHeartPress);
+        EXPECT_FALSE(s.shell.isHeartPress);
     }
     EXPECT_EQ(v->backs, 1);
     EXPECT_EQ(v->forwards, 1);
@@ -215,8 +216,8 @@ TEST_F(Overlay, ASecondShowReplacesTheFirstWithoutClosingSteps) {
     EXPECT_FALSE(h.shows("選擇字典")) << "the old chooser went with its overlay";
     EXPECT_EQ(group()->x, 0);
     EXPECT_EQ(lastLoad(), "https://example.test/page");
-    EXPECT_FALSE(state().isHeartPress);
-    EXPECT_FALSE(state().isWebClosing);
+    EXPECT_FALSE(state().shell.isHeartPress);
+    EXPECT_FALSE(overlay().isWebClosing);
     h.advance(100);
     EXPECT_EQ(keyboardCalls, 0);
 }
@@ -228,18 +229,18 @@ TEST_F(Overlay, TheCloseButtonHandsTheKeyboardBackOnce50msLater) {
     h.touch(engine::TouchEvent::Phase::Ended, 288, barY());
     auto& s = state();
     EXPECT_TRUE(v->removed);
-    EXPECT_EQ(s.webView, nullptr);
-    EXPECT_TRUE(s.webGroup.expired());
-    EXPECT_TRUE(s.webviewOpen) << "the close button leaves the open flag alone";
-    EXPECT_TRUE(s.isHeartPress);
-    EXPECT_TRUE(s.isWebClosing);
+    EXPECT_EQ(overlay().webView, nullptr);
+    EXPECT_TRUE(overlay().webGroup.expired());
+    EXPECT_TRUE(s.shell.webviewOpen) << "the close button leaves the open flag alone";
+    EXPECT_TRUE(s.shell.isHeartPress);
+    EXPECT_TRUE(overlay().isWebClosing);
     h.advance(49);
-    EXPECT_TRUE(s.isHeartPress);
-    EXPECT_TRUE(s.isWebClosing);
+    EXPECT_TRUE(s.shell.isHeartPress);
+    EXPECT_TRUE(overlay().isWebClosing);
     EXPECT_EQ(keyboardCalls, 0);
     h.advance(1);
-    EXPECT_FALSE(s.isHeartPress);
-    EXPECT_FALSE(s.isWebClosing);
+    EXPECT_FALSE(s.shell.isHeartPress);
+    EXPECT_FALSE(overlay().isWebClosing);
     EXPECT_EQ(keyboardCalls, 1);
     h.advance(500);
     EXPECT_EQ(keyboardCalls, 1);
@@ -256,10 +257,10 @@ TEST_F(Overlay, TheBackKeyClosesPageOrChooserWithoutHandingTheKeyboardBack) {
         h.backKey();
         EXPECT_TRUE(v->removed);
         EXPECT_EQ(overlayGroups(), 0u);
-        EXPECT_FALSE(state().webviewOpen);
-        EXPECT_TRUE(state().isHeartPress);
+        EXPECT_FALSE(state().shell.webviewOpen);
+        EXPECT_TRUE(state().shell.isHeartPress);
         h.advance(30);
-        EXPECT_FALSE(state().isHeartPress);
+        EXPECT_FALSE(state().shell.isHeartPress);
         EXPECT_EQ(h.scene(), "card");
     }
     h.advance(500);
@@ -273,11 +274,11 @@ TEST_F(Overlay, AnOverlayOpenedWithin50msOfACloseGetsNoPendingCloseStep) {
     tapBar(4);  // the tap itself lets 35 ms pass after the release
     app::webDictionary(*h.app, "pear");
     auto& s = state();
-    EXPECT_FALSE(s.isWebClosing);
-    EXPECT_FALSE(s.isHeartPress);
+    EXPECT_FALSE(overlay().isWebClosing);
+    EXPECT_FALSE(s.shell.isHeartPress);
     h.advance(100);
     EXPECT_EQ(keyboardCalls, 0);
-    EXPECT_TRUE(s.webviewOpen && s.webView && !s.webGroup.expired());
+    EXPECT_TRUE(s.shell.webviewOpen && overlay().webView && !overlay().webGroup.expired());
     openChooser();
     tapRow("Oxford");
     EXPECT_EQ(lastLoad(), kOxford + "pear") << "the new overlay's chooser works";
@@ -285,12 +286,12 @@ TEST_F(Overlay, AnOverlayOpenedWithin50msOfACloseGetsNoPendingCloseStep) {
 
 TEST_F(Overlay, WhileOpenNoTouchReachesTheScreenBelow) {
     const auto& s = state();
-    ASSERT_GT(s.bottomHeight, 0);
+    ASSERT_GT(s.layout.bottomHeight, 0);
     // Off the chooser's rows, which would act on a tap.
     const std::vector<std::pair<double, double>> points = {
-        {160, 10},                        // status bar
-        {5, barY()},                      // bar
-        {160, 480 - s.bottomHeight / 2},  // bottom inset below the bar
+        {160, 10},                               // status bar
+        {5, barY()},                             // bar
+        {160, 480 - s.layout.bottomHeight / 2},  // bottom inset below the bar
         {315, 478}};
     app::webDictionary(*h.app, "apple");
     h.tap(160, 200);  // page
@@ -313,7 +314,7 @@ TEST_F(Overlay, AHiddenOverlayLoadsOutOfSightAndLeavesTheScreenUsable) {
     h.tap(160, 200);
     h.tap(160, barY());
     EXPECT_EQ(below, 2);
-    EXPECT_TRUE(state().webviewOpen);
+    EXPECT_TRUE(state().shell.webviewOpen);
     h.backKey();
     EXPECT_TRUE(view()->removed);
     EXPECT_EQ(h.scene(), "card");
@@ -355,14 +356,14 @@ TEST_F(Overlay, TheChooserStoresAndHighlightsTheChoiceAndOpensItAtOnce) {
 TEST_F(Overlay, ChooserRowsIgnoreTouchesWhileTheGuardIsSet) {
     app::webDictionary(*h.app, "apple");
     openChooser();
-    state().isHeartPress = true;
+    state().shell.isHeartPress = true;
     tapRow("Yahoo");
     EXPECT_EQ(view()->loaded.size(), 1u);
     EXPECT_EQ(h.document("selectDic"), "1");
     EXPECT_EQ(group()->x, -320);
     EXPECT_EQ(highlights(), (std::vector<double>{0.15, 0, 0, 0, 0}));
 
-    state().isHeartPress = false;
+    state().shell.isHeartPress = false;
     tapRow("Yahoo");
     EXPECT_EQ(lastLoad(), kYahoo + "apple");
     EXPECT_EQ(h.document("selectDic"), "3");
@@ -372,13 +373,13 @@ TEST_F(Overlay, TheChoosersBackButtonReturnsToThePageUnchanged) {
     app::webDictionary(*h.app, "apple");
     openChooser();
     const auto& s = state();
-    h.touch(engine::TouchEvent::Phase::Began, 20, s.topBgY0 + s.topBgY / 2);
-    h.touch(engine::TouchEvent::Phase::Ended, 20, s.topBgY0 + s.topBgY / 2);
+    h.touch(engine::TouchEvent::Phase::Began, 20, s.layout.topBgY0 + s.layout.topBgY / 2);
+    h.touch(engine::TouchEvent::Phase::Ended, 20, s.layout.topBgY0 + s.layout.topBgY / 2);
     EXPECT_EQ(group()->x, 0);
     EXPECT_EQ(view()->x, 160);
-    EXPECT_TRUE(s.isHeartPress);
+    EXPECT_TRUE(s.shell.isHeartPress);
     h.advance(30);
-    EXPECT_FALSE(s.isHeartPress);
+    EXPECT_FALSE(s.shell.isHeartPress);
     EXPECT_EQ(view()->loaded.size(), 1u);
     EXPECT_EQ(h.document("selectDic"), "1");
 }

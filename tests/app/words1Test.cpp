@@ -54,17 +54,18 @@ struct Card : ::testing::Test {
         // The screens that open the card remove it once they show.
         h.engine->scenes().gotoScene(from);
         h.engine->scenes().removeScene("words1");
-        state().showWords = std::move(words);
-        state().levelSelect2 = position;
+        state().study.showWords = std::move(words);
+        state().study.levelSelect2 = position;
         h.engine->scenes().gotoScene("words1");
         h.advance(20);
     }
 
     app::AppState& state() { return h.app->state; }
-    int position() { return state().levelSelect2; }
+    int position() { return state().study.levelSelect2; }
     std::string shownWord() {
-        for (int i = 1; i <= static_cast<int>(state().showWords.size()); ++i)
-            if (h.shows(state().showWords[i - 1]->A)) return state().showWords[i - 1]->A;
+        for (int i = 1; i <= static_cast<int>(state().study.showWords.size()); ++i)
+            if (h.shows(state().study.showWords[i - 1]->A))
+                return state().study.showWords[i - 1]->A;
         return "";
     }
     std::shared_ptr<engine::ScrollView> content() {
@@ -89,7 +90,9 @@ struct Card : ::testing::Test {
         h.advance(150);
     }
     engine::Point overContent() { return {160, 400}; }
-    engine::Point overHeader() { return {160, state().topBgY0 + state().topBgY + 70 * state().a}; }
+    engine::Point overHeader() {
+        return {160, state().layout.topBgY0 + state().layout.topBgY + 70 * state().layout.a};
+    }
     engine::Point centreOf(const std::string& text) {
         auto t = h.findText(text);
         EXPECT_TRUE(t) << text;
@@ -130,7 +133,7 @@ TEST_F(Card, ShowsTheWholeRecord) {
     EXPECT_FALSE(h.shows("apple的意思"));
     EXPECT_FALSE(h.shows("不該出現"));
     EXPECT_EQ(count("例句"), 1);
-    EXPECT_EQ(state().previousPage, "words");
+    EXPECT_EQ(state().shell.previousPage, "words");
 
     // The first translation's speaker speaks the sentence as stored.
     engine::Point t = centreOf("一天一蘋果。");
@@ -230,7 +233,7 @@ TEST_F(Card, AtEitherEndASwipeBuildsTheSameCardAgainAtItsTop) {
 
 TEST_F(Card, OpenedFromTheLookupItHidesTheCounterAndReturnsThere) {
     open({record("found")}, 1, "dic");
-    EXPECT_EQ(state().previousPage, "dic");
+    EXPECT_EQ(state().shell.previousPage, "dic");
     EXPECT_FALSE(h.shows("1/1"));
     swipe(overContent(), -80, 0, 100);
     EXPECT_EQ(shownWord(), "found");
@@ -243,8 +246,8 @@ TEST_F(Card, OpenedFromTheLookupItHidesTheCounterAndReturnsThere) {
     h.tapText("確認");
     h.advance(20);
     EXPECT_EQ(h.scene(), "words1");
-    EXPECT_EQ(state().previousPage, "dic");
-    h.tap(20, state().topBgY0 + state().topBgY / 2);
+    EXPECT_EQ(state().shell.previousPage, "dic");
+    h.tap(20, state().layout.topBgY0 + state().layout.topBgY / 2);
     EXPECT_EQ(h.scene(), "dic");
 }
 
@@ -290,7 +293,7 @@ TEST_F(Card, XClosesTheEditorAndSavesNothing) {
     EXPECT_FALSE(box->focused);
     EXPECT_FALSE(h.shows("確認"));
     EXPECT_FALSE(h.document("note.json"));
-    EXPECT_FALSE(state().noteEditor);
+    EXPECT_FALSE(app::NoteEditor::current(*h.app));
     EXPECT_EQ(h.scene(), "words1");
 }
 
@@ -299,7 +302,7 @@ TEST_F(Card, TheEditorCoverHoldsBackTouchesOnTheCard) {
     h.tapText("備註");
     swipe(overContent(), -80, 0, 100);
     EXPECT_EQ(position(), 2);
-    h.tap(20, state().topBgY0 + state().topBgY / 2);  // the back arrow
+    h.tap(20, state().layout.topBgY0 + state().layout.topBgY / 2);  // the back arrow
     EXPECT_EQ(h.scene(), "words1");
 }
 
@@ -318,22 +321,22 @@ TEST_F(Card, ANoteConfirmedAfterTheCardWasLeftGoesToItsOwnWord) {
     // Meanwhile the list changed under it: a note saved elsewhere, another
     // list that is shorter than the old position.
     h.writeDocument("note.json", json{{"word1", "one"}, {"x", "new"}}.dump());
-    state().showWords = {record("solo")};
-    state().levelSelect2 = 2;
+    state().study.showWords = {record("solo")};
+    state().study.levelSelect2 = 2;
 
     h.tapText("確認");
     h.advance(20);
     EXPECT_EQ(notes(), (json{{"word1", "one"}, {"x", "new"}, {"word2", "for word2"}}));
     EXPECT_EQ(h.scene(), "words1");
     EXPECT_EQ(shownWord(), "solo");
-    EXPECT_EQ(state().previousPage, "words");
+    EXPECT_EQ(state().shell.previousPage, "words");
 }
 
 TEST_F(Card, ANoteConfirmedOverAnEmptyListStillOpensTheCard) {
     open(list(2), 1);
     h.tapText("備註");
     h.backKey();
-    state().showWords.clear();
+    state().study.showWords.clear();
     editorBox()->type("kept");
     h.tapText("確認");
     h.advance(20);

@@ -47,12 +47,12 @@ void openUnit(Harness& h, const std::string& label, std::vector<std::string> boo
 
 std::vector<std::string> shownWords(const Harness& h) {
     std::vector<std::string> out;
-    for (const auto& w : h.app->state.showWords) out.push_back(w->A);
+    for (const auto& w : h.app->state.study.showWords) out.push_back(w->A);
     return out;
 }
 
 double barY(const Harness& h) {
-    return h.app->state.topBgY0 + h.app->state.topBgY / 2;
+    return h.app->state.layout.topBgY0 + h.app->state.layout.topBgY / 2;
 }
 
 void chooseOrder(Harness& h, const std::string& label) {
@@ -107,7 +107,7 @@ TEST(Words, EveryRowCarriesTheMarksOfItsWord) {
         {"w1", {4, 0}}, {"w2", {2, 1}}, {"w3", {1, 0}},
         {"w4", {4, 0}}, {"w5", {1, 0}}, {"w6", {3, 1}},
     };
-    for (const auto& w : h.app->state.showWords) {
+    for (const auto& w : h.app->state.study.showWords) {
         SCOPED_TRACE(w->A);
         EXPECT_EQ(w->memory, marks.at(w->A).memory);
         EXPECT_EQ(w->save, marks.at(w->A).save);
@@ -216,8 +216,8 @@ TEST(Words, ABookmarkMadeOnTheCardMovesTheWordUp) {
     ASSERT_EQ(h.scene(), "words1");
     auto& s = h.app->state;
     // The card reads the row from the sorted list.
-    EXPECT_EQ(s.showWords.at(s.levelSelect2 - 1)->A, "w5");
-    EXPECT_EQ(s.levelSelect2, 6);
+    EXPECT_EQ(s.study.showWords.at(s.study.levelSelect2 - 1)->A, "w5");
+    EXPECT_EQ(s.study.levelSelect2, 6);
     app::saveBtn::showBtn(*h.app, "w5", h.engine->scenes().current()->view(), 160, 300);
     h.tap(160, 300);
     ASSERT_EQ(app::saveBtn::check(*h.app, "w5"), 1);
@@ -233,15 +233,15 @@ TEST(Words, TheQuizButtonNumbersTheRowsInDisplayOrder) {
     addStandIns(h);
     openUnit(h, "Unit 1");
     auto& s = h.app->state;
-    const app::WordList shown = s.showWords;
+    const app::WordList shown = s.study.showWords;
     h.tap(300, barY(h));
     ASSERT_EQ(h.scene(), "quiz0");
-    ASSERT_EQ(s.quizWords, shown);  // the same records, in the same order
+    ASSERT_EQ(s.study.quizWords, shown);  // the same records, in the same order
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i]->Num, static_cast<int>(i) + 1);
-    EXPECT_EQ(s.quizWords.front()->memory, 1);  // the first number is a 低 word
+    EXPECT_EQ(s.study.quizWords.front()->memory, 1);  // the first number is a 低 word
     // The unit list's records are the ones numbered.
-    EXPECT_EQ(s.allShowWords.unit(0)[0]->A, "w3");
-    EXPECT_EQ(s.allShowWords.unit(0)[0]->Num, 1);
+    EXPECT_EQ(s.study.allShowWords.unit(0)[0]->A, "w3");
+    EXPECT_EQ(s.study.allShowWords.unit(0)[0]->Num, 1);
 }
 
 TEST(Words, ReviewModeListsExactlyTheMissedWordsAndLeadsBackToTheResults) {
@@ -249,7 +249,7 @@ TEST(Words, ReviewModeListsExactlyTheMissedWordsAndLeadsBackToTheResults) {
     addStandIns(h);
     openUnit(h, "Unit 1");
     auto& s = h.app->state;
-    const app::WordList missed = {s.showWords[3], s.showWords[1]};  // w6, w1
+    const app::WordList missed = {s.study.showWords[3], s.study.showWords[1]};  // w6, w1
     auto& scenes = h.engine->scenes();
 
     struct Exit {
@@ -264,14 +264,14 @@ TEST(Words, ReviewModeListsExactlyTheMissedWordsAndLeadsBackToTheResults) {
         SCOPED_TRACE(exit.name);
         scenes.gotoScene("gameover");
         h.advance(10);
-        s.showWords = missed;
-        s.reviewMode = true;
+        s.study.showWords = missed;
+        s.study.reviewMode = true;
         scenes.gotoScene("words");
         h.advance(10);
         EXPECT_TRUE(h.shows("錯誤複習"));
         EXPECT_FALSE(h.shows("Unit 1"));
         EXPECT_EQ(rowTexts(h, kWordSize), (std::vector<std::string>{"w6", "w1"}));
-        EXPECT_EQ(s.previousPage, "gameover");
+        EXPECT_EQ(s.shell.previousPage, "gameover");
         exit.leave();
         h.advance(10);
         EXPECT_EQ(h.scene(), "gameover");
@@ -285,16 +285,16 @@ TEST(Words, ReviewModeListsExactlyTheMissedWordsAndLeadsBackToTheResults) {
     EXPECT_EQ(rowTexts(h, kWordSize), (std::vector<std::string>{"w1", "w6"}));
     h.tap(300, barY(h));
     ASSERT_EQ(h.scene(), "quiz0");
-    EXPECT_EQ(s.quizWords, (app::WordList{missed[1], missed[0]}));
+    EXPECT_EQ(s.study.quizWords, (app::WordList{missed[1], missed[0]}));
 
     // Back in normal mode the list is the unit opened last.
-    s.reviewMode = false;
+    s.study.reviewMode = false;
     scenes.gotoScene("words");
     h.advance(10);
     EXPECT_TRUE(h.shows("Unit 1"));
     EXPECT_EQ(rowTexts(h, kWordSize),
               (std::vector<std::string>{"w3", "w1", "w2", "w6", "w5", "w4"}));
-    EXPECT_EQ(s.previousPage, "level");
+    EXPECT_EQ(s.shell.previousPage, "level");
 }
 
 TEST(Words, MarksAreSharedByEveryBookWithTheWord) {
@@ -307,7 +307,7 @@ TEST(Words, MarksAreSharedByEveryBookWithTheWord) {
     for (int position : {1, 2}) {
         SCOPED_TRACE(position);
         openUnit(h, "Unit 1", {"One", "Two"}, position);
-        const auto& apple = *h.app->state.showWords.front();
+        const auto& apple = *h.app->state.study.showWords.front();
         ASSERT_EQ(apple.A, "apple");
         EXPECT_EQ(apple.memory, 2);
         EXPECT_EQ(apple.save, 1);
@@ -343,7 +343,7 @@ TEST(Words, ATapOpensTheCardAndADragOnlyScrolls) {
         EXPECT_EQ(app::saveBtn::check(*h.app, "word4"), 1);
         if (c.opens) {
             EXPECT_EQ(h.scene(), "words1");
-            EXPECT_EQ(h.app->state.levelSelect2, 4);
+            EXPECT_EQ(h.app->state.study.levelSelect2, 4);
         } else {
             EXPECT_EQ(h.scene(), "words");
             EXPECT_EQ(list(h).contentOffsetY(), c.dy);

@@ -236,6 +236,25 @@ TEST_F(Scenes, ASceneThatRemovesItselfAndGoesToItsOwnNameIsRebuilt) {
     EXPECT_EQ(counts.timers, 1);
 }
 
+TEST_F(Scenes, AReloadLeavesTheSceneThenBuildsItAfreshKeepingThePreviousName) {
+    scenes().gotoScene("a");
+    scenes().gotoScene("b");
+    auto oldView = scenes().find("b")->viewPtr();
+    log.clear();
+    scenes().reload("b");
+    EXPECT_EQ(log, (Log{"b hide will", "b destroy", "b create", "b show will", "b show did"}));
+    EXPECT_EQ(built["b"], 2);
+    EXPECT_TRUE(oldView->removed());
+    EXPECT_EQ(scenes().currentName(), "b");
+    EXPECT_EQ(scenes().previousName(), "a");
+
+    // A scene in the background is not left again: it is only rebuilt.
+    log.clear();
+    scenes().reload("a");
+    EXPECT_EQ(log, (Log{"a destroy", "a create", "b hide will", "a show will", "b hide did",
+                        "a show did"}));
+}
+
 TEST_F(Scenes, ATimerOwnedByARemovedSceneNeverFires) {
     scenes().gotoScene("a");
     int fired = 0;

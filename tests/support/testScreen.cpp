@@ -29,7 +29,7 @@ void addTestScreen(Harness& h, const std::string& name, std::optional<std::strin
                    std::function<void(engine::Scene&)> build, ScreenLog* log) {
     app::App* app = h.app.get();
     h.engine->scenes().add(name, [app, previousPage, build, log] {
-        app->state.previousPage = previousPage;
+        app->state.shell.previousPage = previousPage;
         return std::make_unique<TestScreen>(build, log);
     });
 }

@@ -22,7 +22,7 @@ void studyRoad(Tour& tour) {
     h.tapText("第一課");
     tour.shot(h, "words");
     const auto& s = h.app->state;
-    const double barY = s.topBgY0 + s.topBgY / 2;
+    const double barY = s.layout.topBgY0 + s.layout.topBgY / 2;
     h.tap(260, barY);
     tour.shot(h, "words-sortPopup");
     const char* orders[][2] = {{"基本排序", "words-order1"},
@@ -36,24 +36,25 @@ void studyRoad(Tour& tour) {
 
     // On the list the markers only show state, so the popup is opened from a
     // marker laid exactly over the first row's disc.
-    const double firstRowY = s.topBgY0 + s.topBgY + 25 * s.a;
-    app::memoryBtn::showBtn(*h.app, s.showWords.front()->A, h.engine->scenes().current()->view(),
-                            305, firstRowY);
+    const double firstRowY = s.layout.topBgY0 + s.layout.topBgY + 25 * s.layout.a;
+    app::memoryBtn::showBtn(*h.app, s.study.showWords.front()->A,
+                            h.engine->scenes().current()->view(), 305, firstRowY);
     h.tap(305, firstRowY);
     tour.shot(h, "words-memoryPopup");
 
     auto& state = h.app->state;
-    state.showWords = {state.showWords.at(1), state.showWords.at(4), state.showWords.at(7)};
-    state.reviewMode = true;
+    state.study.showWords = {state.study.showWords.at(1), state.study.showWords.at(4),
+                             state.study.showWords.at(7)};
+    state.study.reviewMode = true;
     auto& scenes = h.engine->scenes();
     scenes.removeScene("words");
     scenes.gotoScene("words");
     tour.shot(h, "words-review");
 
     // Dark mode, as the home screen's moon leaves it.
-    state.reviewMode = false;
-    state.mainBgColor = 0.095;
-    h.system.setBackgroundGrey(state.mainBgColor);
+    state.study.reviewMode = false;
+    state.theme.mainBgColor = 0.095;
+    h.system.setBackgroundGrey(state.theme.mainBgColor);
     scenes.removeScene("words");
     scenes.gotoScene("level");
     tour.shot(h, "level-dark");

@@ -19,13 +19,13 @@ void webRoad(Tour& tour) {
     const auto& s = h.app->state;
     app::webDictionary(*h.app, "apple");
     tour.shot(h, "webOverlay-page");
-    const double barY = 480 - s.bottomHeight - 35 * s.a / 2;
+    const double barY = 480 - s.layout.bottomHeight - 35 * s.layout.a / 2;
     h.tap(160, barY);  // the dictionary button
     tour.shot(h, "webOverlay-chooser");
-    h.tap(22.5, s.topBgY0 + s.topBgY / 2);  // the chooser's back button
-    h.tap(288, barY);                       // close
+    h.tap(22.5, s.layout.topBgY0 + s.layout.topBgY / 2);  // the chooser's back button
+    h.tap(288, barY);                                     // close
 
-    h.tap(20, s.topBgY0 + s.topBgY / 2);  // the menu button
+    h.tap(20, s.layout.topBgY0 + s.layout.topBgY / 2);  // the menu button
     h.advance(400);
     h.tapText("意見回饋");
     tour.shot(h, "forms");

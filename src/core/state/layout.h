@@ -1,0 +1,14 @@
+// The layout of the content area, in content units, set by the start-up.
+#pragma once
+
+namespace app {
+
+struct LayoutState {
+    double a = 1;        // aspect factor: vertical over horizontal scale
+    double topBgY0 = 0;  // status bar height
+    double topBgY = 40;  // title bar height, 40 x a
+    double bottomHeight = 0;
+    double ipadScale = 1;
+};
+
+}  // namespace app
