@@ -6,26 +6,7 @@ namespace app {
 
 using engine::Color;
 
-Forms::Forms(App& app) : app_(app) {
-    app.state.shell.previousPage = "level0";
-}
-
-void Forms::show(Phase phase) {
-    if (phase == Phase::Will) {
-        build();
-        return;
-    }
-    std::string previous = app_.engine.scenes().previousName();
-    if (!previous.empty()) app_.engine.scenes().removeScene(previous);
-}
-
-void Forms::hide(Phase phase) {
-    // A native view floats above the canvas: it must not stay over the next
-    // screen. Each visit loads the form afresh.
-    if (phase != Phase::Will || !webView_) return;
-    webView_->remove();
-    webView_.reset();
-}
+Forms::Forms(App& app) : Screen(app, {.back = Back::to("level0")}) {}
 
 void Forms::build() {
     const AppState& s = app_.state;
@@ -33,9 +14,10 @@ void Forms::build() {
     const double bottom = 480 - s.layout.bottomHeight;
 
     const double pageHeight = bottom - buttonHeight;
-    webView_ = app_.platform.createWebView();
-    webView_->setFrame(160, pageHeight / 2, 320, pageHeight);
-    webView_->load(app_.settings.text("feedbackFormUrl"));
+    // Each visit loads the form afresh; the view goes when the screen is left.
+    engine::NativeWebView& form = ownWebView();
+    form.setFrame(160, pageHeight / 2, 320, pageHeight);
+    form.load(app_.settings.text("feedbackFormUrl"));
 
     engine::ButtonOptions o;
     o.x = 160;

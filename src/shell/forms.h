@@ -6,20 +6,16 @@
 
 #include "core/app.h"
 #include "engine/engine.h"
+#include "lib/screen.h"
 
 namespace app {
 
-class Forms : public engine::Scene {
+class Forms : public Screen {
 public:
     explicit Forms(App& app);
-    void show(Phase phase) override;
-    void hide(Phase phase) override;
 
 private:
-    void build();
-
-    App& app_;
-    std::unique_ptr<engine::NativeWebView> webView_;
+    void build() override;
 };
 
 }  // namespace app

@@ -90,24 +90,8 @@ std::vector<std::string> classBookTitles(App& app) {
     return titles;
 }
 
-Level0::Level0(App& app) : app_(app) {
-    app.state.shell.previousPage.reset();
-}
-
-void Level0::show(Phase phase) {
-    if (phase == Phase::Will) {
-        build();
-        return;
-    }
-    auto& scenes = app_.engine.scenes();
-    std::string previous = scenes.previousName();
-    if (!previous.empty()) scenes.removeScene(previous);
-    for (const char* stale : {"words", "words1", "level", "dic"}) scenes.removeScene(stale);
-}
-
-void Level0::hide(Phase phase) {
-    if (phase == Phase::Will && books_) app_.saveRecord("level0YYYYY", books_->contentOffsetY());
-}
+Level0::Level0(App& app)
+    : Screen(app, {.back = Back::unset(), .alsoRemove = {"words", "words1", "level", "dic"}}) {}
 
 void Level0::build() {
     AppState& s = app_.state;
@@ -173,9 +157,7 @@ void Level0::addBooks() {
         };
         engine::Button::make(e, list, std::move(o));
     }
-    // The view keeps the offset within the list, so an offset stored for a
-    // longer list lands on its end.
-    books_->setContentOffsetY(app_.records.number("level0YYYYY").value_or(0));
+    keepScrollPosition(books_, "level0YYYYY");
 }
 
 void Level0::addMenu() {
@@ -284,11 +266,8 @@ void Level0::toggleDarkMode() {
     app_.saveRecord("page07_mode11", stored);
     s.theme.mainBgColor = std::abs(1 - stored);
     app_.platform.system->setBackgroundGrey(s.theme.mainBgColor);
-    app_.saveRecord("level0YYYYY", books_->contentOffsetY());
     // Built afresh, the screen draws the new mode with the menu still open.
-    auto& scenes = app_.engine.scenes();
-    scenes.removeScene("level0");
-    scenes.gotoScene("level0");
+    rebuild();
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "core/app.h"
 #include "engine/engine.h"
 #include "engine/widgets/scrollView.h"
+#include "lib/screen.h"
 
 namespace app {
 
@@ -20,14 +21,12 @@ namespace app {
 // no plain file are skipped.
 std::vector<std::string> classBookTitles(App& app);
 
-class Level0 : public engine::Scene {
+class Level0 : public Screen {
 public:
     explicit Level0(App& app);
-    void show(Phase phase) override;
-    void hide(Phase phase) override;
 
 private:
-    void build();
+    void build() override;
     void addPage();
     void addBooks();
     void addMenu();
@@ -37,7 +36,6 @@ private:
     void slideTo(double x);
     void toggleDarkMode();
 
-    App& app_;
     engine::GroupPtr screen_;  // everything that slides aside for the menu
     std::shared_ptr<engine::ScrollView> books_;
     std::shared_ptr<engine::Rect> cover_;

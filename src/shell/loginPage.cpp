@@ -58,33 +58,15 @@ void loginFailed(App& app) {
 
 }  // namespace
 
-LoginPage::LoginPage(App& app) : app_(app) {
-    app.state.shell.previousPage.reset();
+LoginPage::LoginPage(App& app) : Screen(app, {.back = Back::unset()}) {}
+
+void LoginPage::shown() {
+    app_.log("SceneName : " + app_.engine.scenes().currentName());
 }
 
-void LoginPage::show(Phase phase) {
-    if (phase == Phase::Will) {
-        app_.state.shell.menuMode = false;
-        build();
-    } else {
-        app_.log("SceneName : " + app_.engine.scenes().currentName());
-        std::string previous = app_.engine.scenes().previousName();
-        if (!previous.empty()) app_.engine.scenes().removeScene(previous);
-    }
-}
-
-void LoginPage::hide(Phase phase) {
-    if (phase != Phase::Will) return;
-    for (auto* field : {account_.get(), password_.get()}) {
-        if (!field) continue;
-        field->setFocus(false);
-        field->setFrame(-600, 0, 240, 30 * app_.state.layout.a);
-    }
-}
-
-std::unique_ptr<engine::NativeTextInput> LoginPage::addField(
-    double y, const std::string& icon, const std::string& placeholder, bool secure,
-    std::shared_ptr<engine::Text>& placeholderText) {
+engine::NativeTextInput* LoginPage::addField(double y, const std::string& icon,
+                                             const std::string& placeholder, bool secure,
+                                             std::shared_ptr<engine::Text>& placeholderText) {
     auto& e = app_.engine;
     double a = app_.state.layout.a;
     auto frame = e.newRect(view(), 160, y, 270, 36 * a);
@@ -97,16 +79,17 @@ std::unique_ptr<engine::NativeTextInput> LoginPage::addField(
     placeholderText->anchorX = 0;
     placeholderText->fill = Color::grey(0.5);
 
-    auto field = app_.platform.createTextInput(false);
-    field->setFrame(175, y, 240, 30 * a);
-    field->setFontSize(18);
-    field->setHasBackground(false);
-    field->setTextColor(10 / 255.0, 57 / 255.0, 149 / 255.0);
-    field->setSecure(secure);
-    return field;
+    engine::NativeTextInput& field = ownTextInput(false, MoveAway{240, 30 * a});
+    field.setFrame(175, y, 240, 30 * a);
+    field.setFontSize(18);
+    field.setHasBackground(false);
+    field.setTextColor(10 / 255.0, 57 / 255.0, 149 / 255.0);
+    field.setSecure(secure);
+    return &field;
 }
 
 void LoginPage::build() {
+    app_.state.shell.menuMode = false;
     auto& e = app_.engine;
     AppState& s = app_.state;
     double a = s.layout.a;
@@ -143,8 +126,8 @@ void LoginPage::build() {
             }
         });
     };
-    engine::NativeTextInput* account = account_.get();
-    engine::NativeTextInput* password = password_.get();
+    engine::NativeTextInput* account = account_;
+    engine::NativeTextInput* password = password_;
     watchHint(account, accountHint_, [account, password] {
         account->setFocus(false);
         password->setFocus(true);

@@ -8,24 +8,25 @@
 
 #include "core/app.h"
 #include "engine/engine.h"
+#include "lib/screen.h"
 
 namespace app {
 
-class LoginPage : public engine::Scene {
+class LoginPage : public Screen {
 public:
     explicit LoginPage(App& app);
-    void show(Phase phase) override;
-    void hide(Phase phase) override;
 
 private:
-    void build();
-    std::unique_ptr<engine::NativeTextInput> addField(
-        double y, const std::string& icon, const std::string& placeholder, bool secure,
-        std::shared_ptr<engine::Text>& placeholderText);
+    void build() override;
+    void shown() override;
+    engine::NativeTextInput* addField(double y, const std::string& icon,
+                                      const std::string& placeholder, bool secure,
+                                      std::shared_ptr<engine::Text>& placeholderText);
     void login();
 
-    App& app_;
-    std::unique_ptr<engine::NativeTextInput> account_, password_;
+    // Owned by the screen; moved out of sight when it is left.
+    engine::NativeTextInput* account_ = nullptr;
+    engine::NativeTextInput* password_ = nullptr;
     std::shared_ptr<engine::Text> accountHint_, passwordHint_;
     bool sending_ = false;  // a login request is under way
 };

@@ -9,30 +9,8 @@ namespace app {
 
 using engine::Font;
 
-Level::Level(App& app) : app_(app) {
-    app.state.shell.previousPage = "level0";
-}
-
-void Level::show(Phase phase) {
-    if (phase == Phase::Will) {
-        build();
-        return;
-    }
-    auto& scenes = app_.engine.scenes();
-    std::string previous = scenes.previousName();
-    // A screen built again after the one on show was removed can find its
-    // own name as the previous one.
-    if (!previous.empty() && previous != name()) scenes.removeScene(previous);
-    for (const char* stale : {"level0", "words", "words1"}) scenes.removeScene(stale);
-}
-
-void Level::hide(Phase phase) {
-    if (phase == Phase::Will && list_) app_.saveRecord(scrollKey(), list_->contentOffsetY());
-}
-
-std::string Level::scrollKey() const {
-    return "levelYYYYY" + std::to_string(app_.state.shell.levelSelect);
-}
+Level::Level(App& app)
+    : Screen(app, {.back = Back::to("level0"), .alsoRemove = {"level0", "words", "words1"}}) {}
 
 void Level::build() {
     AppState& s = app_.state;
@@ -56,15 +34,10 @@ void Level::build() {
                        .render = [this](engine::Group& row, size_t index,
                                         double height) { renderRow(row, index, height); },
                        .open = [this](size_t index) { openUnit(index); }});
-    list_->setContentOffsetY(app_.records.number(scrollKey()).value_or(0));
+    keepScrollPosition(list_, "levelYYYYY" + std::to_string(s.shell.levelSelect));
 
     backBtn(
-        app_,
-        [this](const engine::TouchEvent&) {
-            if (app_.state.shell.previousPage)
-                app_.engine.scenes().gotoScene(*app_.state.shell.previousPage);
-        },
-        view());
+        app_, [this](const engine::TouchEvent&) { goBack(); }, view());
 }
 
 void Level::renderRow(engine::Group& row, size_t index, double height) {

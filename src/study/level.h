@@ -9,22 +9,19 @@
 #include "core/app.h"
 #include "engine/engine.h"
 #include "engine/widgets/tableView.h"
+#include "lib/screen.h"
 
 namespace app {
 
-class Level : public engine::Scene {
+class Level : public Screen {
 public:
     explicit Level(App& app);
-    void show(Phase phase) override;
-    void hide(Phase phase) override;
 
 private:
-    void build();
+    void build() override;
     void renderRow(engine::Group& row, size_t index, double height);
     void openUnit(size_t index);
-    std::string scrollKey() const;
 
-    App& app_;
     std::shared_ptr<engine::TableView> list_;
 };
 

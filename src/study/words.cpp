@@ -59,34 +59,10 @@ void sortWords(WordList& words, int order) {
     }
 }
 
-Words::Words(App& app) : app_(app) {
-    app.state.shell.previousPage = "level";
-}
+Words::Words(App& app) : Screen(app, {.back = Back::to("level")}) {}
 
-void Words::show(Phase phase) {
-    if (phase == Phase::Will) {
-        build();
-        return;
-    }
-    std::string previous = app_.engine.scenes().previousName();
-    // A screen built again after the one on show was removed can find its
-    // own name as the previous one.
-    if (!previous.empty() && previous != name()) app_.engine.scenes().removeScene(previous);
-}
-
-void Words::hide(Phase phase) {
-    if (phase == Phase::Will) leave();
-}
-
-void Words::leave() {
-    if (list_) app_.saveRecord(scrollKey(), list_->contentOffsetY());
+void Words::leaving() {
     app_.state.study.reloadTime = 0;
-}
-
-std::string Words::scrollKey() const {
-    const AppState& s = app_.state;
-    return "levelYYYYY" + std::to_string(s.shell.levelSelect) + "_" +
-           std::to_string(s.study.levelSelect1);
 }
 
 void Words::build() {
@@ -134,14 +110,10 @@ void Words::build() {
                                app_.engine.scenes().gotoScene("words1");
                            }});
     addTitleButtons();
-    list_->setContentOffsetY(app_.records.number(scrollKey()).value_or(0));
+    keepScrollPosition(list_, "levelYYYYY" + std::to_string(s.shell.levelSelect) + "_" +
+                                  std::to_string(s.study.levelSelect1));
     backBtn(
-        app_,
-        [this](const TouchEvent&) {
-            if (app_.state.shell.previousPage)
-                app_.engine.scenes().gotoScene(*app_.state.shell.previousPage);
-        },
-        view());
+        app_, [this](const TouchEvent&) { goBack(); }, view());
 }
 
 void Words::addTitle(bool review) {
@@ -270,10 +242,7 @@ void Words::chooseOrder(int order) {
     app_.saveRecord("sequence", order);
     s.study.reloadMode = true;
     // The rebuild counts as leaving: the list keeps its scroll position.
-    leave();
-    auto& scenes = app_.engine.scenes();
-    scenes.removeScene("words");
-    scenes.gotoScene("words");
+    rebuild();
 }
 
 }  // namespace app

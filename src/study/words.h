@@ -12,6 +12,7 @@
 #include "engine/widgets/tableView.h"
 #include "lib/memoryBtn.h"
 #include "lib/saveBtn.h"
+#include "lib/screen.h"
 
 namespace app {
 
@@ -20,14 +21,13 @@ namespace app {
 // keep "No" order within equal keys. Any other number changes nothing.
 void sortWords(WordList& words, int order);
 
-class Words : public engine::Scene {
+class Words : public Screen {
 public:
     explicit Words(App& app);
-    void show(Phase phase) override;
-    void hide(Phase phase) override;
 
 private:
-    void build();
+    void build() override;
+    void leaving() override;
     void addTitle(bool review);
     void addTitleButtons();
     void renderRow(engine::Group& row, size_t index, double height);
@@ -35,10 +35,7 @@ private:
     void addSortButton(engine::Group& popup, int order, double y);
     void chooseOrder(int order);
     void openQuiz();
-    void leave();
-    std::string scrollKey() const;
 
-    App& app_;
     WordList words_;  // what the rows show, in display order
     memoryBtn::MapCopy memoryMap_;
     saveBtn::MapCopy saveMap_;

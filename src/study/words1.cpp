@@ -107,7 +107,7 @@ void removeGroup(std::weak_ptr<engine::Group>& held) {
 
 }  // namespace
 
-Words1::Words1(App& app) : app_(app) {
+Words1::Words1(App& app) : Screen(app, {.back = Back::keep()}) {
     // The card's own rebuild (after a note) follows its removal, when no
     // screen is current: it keeps the target it had.
     std::string from = app.engine.scenes().currentName();
@@ -116,16 +116,6 @@ Words1::Words1(App& app) : app_(app) {
     } else if (!from.empty()) {
         app.state.shell.previousPage = "words";
     }
-}
-
-void Words1::show(Phase phase) {
-    if (phase == Phase::Will) {
-        buildCard();
-        return;
-    }
-    auto& scenes = app_.engine.scenes();
-    std::string previous = scenes.previousName();
-    if (!previous.empty()) scenes.removeScene(previous);
 }
 
 void Words1::buildCard() {

@@ -11,13 +11,13 @@
 #include "core/wordRecord.h"
 #include "engine/engine.h"
 #include "engine/widgets/scrollView.h"
+#include "lib/screen.h"
 
 namespace app {
 
-class Words1 : public engine::Scene {
+class Words1 : public Screen {
 public:
     explicit Words1(App& app);
-    void show(Phase phase) override;
 
 private:
     // One built card: its group, where the touch that may turn it began,
@@ -29,6 +29,7 @@ private:
         bool locked = false;
     };
 
+    void build() override { buildCard(); }
     void buildCard();
     void addHeader(engine::Group& g, const WordRecord* word);
     void addContent(engine::Group& g, const WordRecord& word);
@@ -40,7 +41,6 @@ private:
     void touchMoved(const std::weak_ptr<Card>& card, double x, double y);
     void turn(const std::shared_ptr<Card>& card, int step);
 
-    App& app_;
     std::shared_ptr<Card> card_;
 };
 

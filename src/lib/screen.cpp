@@ -1,0 +1,74 @@
+#include "lib/screen.h"
+
+namespace app {
+
+Screen::Screen(App& app, ScreenRules rules) : app_(app), rules_(std::move(rules)) {
+    std::optional<std::string>& target = app.state.shell.previousPage;
+    if (std::holds_alternative<std::monostate>(rules_.back.rule)) {
+        target.reset();
+    } else if (auto* name = std::get_if<std::string>(&rules_.back.rule)) {
+        target = *name;
+    }
+}
+
+void Screen::show(Phase phase) {
+    if (phase == Phase::Will) {
+        build();
+        return;
+    }
+    shown();
+    auto& scenes = app_.engine.scenes();
+    // A screen built again under its own name finds that name as the
+    // previous one when nothing else was shown between.
+    std::string previous = scenes.previousName();
+    if (!previous.empty() && previous != name()) scenes.removeScene(previous);
+    for (const std::string& stale : rules_.alsoRemove)
+        if (stale != name()) scenes.removeScene(stale);
+}
+
+void Screen::hide(Phase phase) {
+    if (phase != Phase::Will) return;
+    if (auto list = scrolled_.lock(); list && !list->removed())
+        app_.saveRecord(scrollKey_, list->contentOffsetY());
+    for (auto& view : webViews_) view->remove();
+    webViews_.clear();
+    std::erase_if(inputs_, [this](OwnedInput& owned) {
+        if (auto* away = std::get_if<MoveAway>(&owned.whenLeft)) {
+            owned.input->setFocus(false);
+            owned.input->setFrame(-600, 0, away->width, away->height);
+            return false;
+        }
+        owned.input->remove();
+        return true;
+    });
+    leaving();
+}
+
+void Screen::rebuild() {
+    app_.engine.scenes().reload(name());
+}
+
+void Screen::keepScrollPosition(const std::shared_ptr<engine::ScrollView>& list, std::string key) {
+    // The view keeps the offset within the list, so an offset stored for a
+    // longer list lands on its end.
+    list->setContentOffsetY(app_.records.number(key).value_or(0));
+    scrolled_ = list;
+    scrollKey_ = std::move(key);
+}
+
+engine::NativeWebView& Screen::ownWebView() {
+    webViews_.push_back(app_.platform.createWebView());
+    return *webViews_.back();
+}
+
+engine::NativeTextInput& Screen::ownTextInput(bool multiline,
+                                              std::variant<RemoveIt, MoveAway> whenLeft) {
+    inputs_.push_back({app_.platform.createTextInput(multiline), whenLeft});
+    return *inputs_.back().input;
+}
+
+void Screen::goBack() {
+    if (const auto& target = app_.state.shell.previousPage) app_.engine.scenes().gotoScene(*target);
+}
+
+}  // namespace app

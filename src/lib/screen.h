@@ -1,0 +1,92 @@
+// The base of every screen. A screen declares once what it does around its
+// build: the back target it sets as it loads, the scenes it removes once it
+// is shown (always the one it came from), the list whose scroll position it
+// keeps in a record, and the native controls it owns. The base runs the show
+// and hide steps from that; the screen writes its build and, where it has
+// one, a leaving step of its own.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/app.h"
+#include "engine/engine.h"
+#include "engine/widgets/scrollView.h"
+
+namespace app {
+
+// What a screen does to the back target (`previousPage`) as it loads.
+struct Back {
+    // The tops of the app: no back target, the back key asks to quit.
+    static Back unset() { return Back{std::monostate{}}; }
+    static Back to(std::string target) { return Back{std::move(target)}; }
+    // Leaves whatever target the screen before it set.
+    static Back keep() { return Back{Keep{}}; }
+
+    struct Keep {};
+    std::variant<std::monostate, std::string, Keep> rule;
+};
+
+struct ScreenRules {
+    Back back = Back::keep();
+    // Scenes removed once this one is shown, besides the one it came from.
+    std::vector<std::string> alsoRemove;
+};
+
+class Screen : public engine::Scene {
+public:
+    Screen(App& app, ScreenRules rules);
+
+    void show(Phase phase) final;
+    void hide(Phase phase) final;
+
+    // Builds this screen afresh under its own name (a new look: dark mode, a
+    // sort order, a saved note). It is left first, as for another screen.
+    void rebuild();
+
+protected:
+    // Builds the whole view, just before the screen is shown.
+    virtual void build() = 0;
+    // Runs once the screen is on show, before the scene it came from goes.
+    virtual void shown() {}
+    // The screen's own step when it is left (the kept scroll position and
+    // the owned controls are seen to by the base).
+    virtual void leaving() {}
+
+    // Sets `list` to the scroll position stored under `key` and stores the
+    // position there again whenever the screen is left.
+    void keepScrollPosition(const std::shared_ptr<engine::ScrollView>& list, std::string key);
+
+    // A web view that lives until the screen is left: it is removed then,
+    // so that it never floats over the next screen.
+    engine::NativeWebView& ownWebView();
+    // What becomes of an owned text field when the screen is left.
+    struct MoveAway {
+        double width, height;  // the size it keeps, off the left edge
+    };
+    struct RemoveIt {};
+    engine::NativeTextInput& ownTextInput(bool multiline,
+                                          std::variant<RemoveIt, MoveAway> whenLeft = RemoveIt{});
+
+    // Goes to the back target, when there is one.
+    void goBack();
+
+    App& app_;
+
+private:
+    struct OwnedInput {
+        std::unique_ptr<engine::NativeTextInput> input;
+        std::variant<RemoveIt, MoveAway> whenLeft;
+    };
+
+    ScreenRules rules_;
+    std::weak_ptr<engine::ScrollView> scrolled_;
+    std::string scrollKey_;
+    std::vector<std::unique_ptr<engine::NativeWebView>> webViews_;
+    std::vector<OwnedInput> inputs_;
+};
+
+}  // namespace app
