@@ -4,8 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
+#include "core/catalogue.h"
 #include "core/files.h"
 
 namespace app {
@@ -48,27 +48,16 @@ std::string versionRecordKey(const std::string& fileName) {
 }
 
 void copyShippedContent(App& app) {
-    auto text = readFile(app.platform.system->bundleDir() + "/data/version.json");
-    nlohmann::json catalogue =
-        text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (catalogue.is_array()) {
-        for (const auto& entry : catalogue) {
-            if (!entry.is_object()) continue;
-            auto name = entry.find("檔名");
-            if (name == entry.end() || !name->is_string()) continue;
-            std::string file = name->get<std::string>();
-            if (!isPlainFileName(file)) {
-                app.log("Skipped unsafe file name: " + file);
-                continue;
-            }
-            copyFile(app, "data/" + file, Base::Bundle, "data/" + file, Base::Documents, false);
-            auto version = entry.find("版本");
-            std::string key = versionRecordKey(file);
-            // A version is recorded only for a file that is really stored.
-            if (version != entry.end() && version->is_number() &&
-                fs::exists(app.documentsPath("data/" + file)) && app.loadRecord(key) == "0")
-                app.saveRecord(key, version->get<double>());
-        }
+    auto catalogue = readCatalogue(app.platform.system->bundleDir() + "/data/version.json");
+    for (const CatalogueEntry& entry : catalogue.value_or(std::vector<CatalogueEntry>{})) {
+        if (!acceptFileName(app, entry)) continue;
+        const std::string& file = entry.file;
+        copyFile(app, "data/" + file, Base::Bundle, "data/" + file, Base::Documents, false);
+        std::string key = versionRecordKey(file);
+        // A version is recorded only for a file that is really stored.
+        if (entry.version && fs::exists(app.documentsPath("data/" + file)) &&
+            app.loadRecord(key) == "0")
+            app.saveRecord(key, *entry.version);
     }
     copyFile(app, "data/version.json", Base::Bundle, "data/version.json", Base::Documents, false);
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "core/catalogue.h"
 #include "core/files.h"
 #include "core/strings.h"
 #include "lib/contentCopy.h"
@@ -71,8 +72,8 @@ void checkVersionAndDownloadData(App& app, const std::string& base, const std::s
                 app.log("Network error - download failed: " + res.errorText);
                 return;
             }
-            json catalogue = success(res) ? json::parse(res.body, nullptr, false) : json();
-            if (!catalogue.is_array()) {
+            auto catalogue = success(res) ? parseCatalogue(res.body) : std::nullopt;
+            if (!catalogue) {
                 app.log("json not exist!");
                 return;
             }
@@ -82,19 +83,10 @@ void checkVersionAndDownloadData(App& app, const std::string& base, const std::s
                 return;
             }
             std::set<std::string> fetched;
-            for (const auto& entry : catalogue) {
-                if (!entry.is_object()) continue;
-                auto name = entry.find("檔名");
-                auto version = entry.find("版本");
-                if (name == entry.end() || !name->is_string() || version == entry.end() ||
-                    !version->is_number())
-                    continue;
-                std::string file = name->get<std::string>();
-                if (!isPlainFileName(file)) {
-                    app.log("Skipped unsafe file name: " + file);
-                    continue;
-                }
-                double v = version->get<double>();
+            for (const CatalogueEntry& entry : *catalogue) {
+                if (!entry.version || !acceptFileName(app, entry)) continue;
+                const std::string& file = entry.file;
+                double v = *entry.version;
                 double recorded = app.records.number(versionRecordKey(file)).value_or(0);
                 double target;
                 if (v > 1 && recorded < v) {

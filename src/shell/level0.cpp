@@ -4,7 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "core/files.h"
+#include "core/catalogue.h"
 #include "engine/widgets/button.h"
 #include "lib/btn.h"
 #include "lib/topBar.h"
@@ -59,36 +59,6 @@ std::shared_ptr<engine::Button> invisibleButton(App& app, engine::Group& group, 
 }
 
 }  // namespace
-
-std::vector<std::string> classBookTitles(App& app) {
-    std::string myClass = app.loadRecord("myClass");
-    auto text = readFile(app.documentsPath("data/version.json"));
-    json catalogue = text ? json::parse(*text, nullptr, false) : json();
-    std::vector<std::string> titles;
-    if (!catalogue.is_array()) return titles;
-    for (const auto& entry : catalogue) {
-        if (!entry.is_object()) continue;
-        auto name = entry.find("檔名");
-        if (name == entry.end() || !name->is_string()) continue;
-        std::string file = name->get<std::string>();
-        if (file == "parts_of_speech.json") continue;
-        auto classes = entry.find("權限");
-        if (classes != entry.end()) {
-            if (!classes->is_string()) continue;
-            if (myClass != "test" &&
-                classes->get_ref<const std::string&>().find(myClass) == std::string::npos)
-                continue;
-        }
-        // The unit list opens data/<title>.json.
-        if (!isPlainFileName(file)) {
-            app.log("Skipped unsafe file name: " + file);
-            continue;
-        }
-        if (file.ends_with(".json")) file.resize(file.size() - 5);
-        titles.push_back(std::move(file));
-    }
-    return titles;
-}
 
 Level0::Level0(App& app)
     : Screen(app, {.back = Back::unset(), .alsoRemove = {"words", "words1", "level", "dic"}}) {}

@@ -13,14 +13,6 @@
 
 namespace app {
 
-// The titles of the books that the student's class (record "myClass") may
-// see, in catalogue order, from the stored catalogue data/version.json:
-// every entry but the part-of-speech map; unless the class is "test", only
-// entries without "權限" or whose "權限" contains the class text. Entries that
-// are not objects, lack a text "檔名", carry a "權限" that is no text or name
-// no plain file are skipped.
-std::vector<std::string> classBookTitles(App& app);
-
 class Level0 : public Screen {
 public:
     explicit Level0(App& app);

@@ -1,0 +1,45 @@
+// The book catalogue data/version.json: a JSON array of entries naming a
+// content file ("檔名", in data/), its version ("版本") and, for a book that
+// only some classes see, the classes ("權限", text that must contain the
+// student's class). The entry "parts_of_speech.json" is a data file, not a
+// book. The shipped copy, the sync and the home screen read it through here.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class App;
+
+struct CatalogueEntry {
+    std::string file;               // as the catalogue writes it
+    std::optional<double> version;  // when "版本" is a number
+    std::optional<std::string> classes;
+    bool unreadableClasses = false;  // "權限" is there but is no text
+
+    // Whether the home screen lists this entry as a book for `myClass`. The
+    // class "test" sees every book.
+    bool listedFor(const std::string& myClass) const;
+};
+
+// The entries of catalogue text, in catalogue order: every element that is
+// an object with a text "檔名". Absent when the text is no JSON array.
+std::optional<std::vector<CatalogueEntry>> parseCatalogue(const std::string& text);
+
+// The catalogue at `path`, or absent when it is missing or no JSON array.
+std::optional<std::vector<CatalogueEntry>> readCatalogue(const std::string& path);
+
+// Whether the entry's file may be opened under data/: only a plain file
+// name is; any other is logged "Skipped unsafe file name: " and skipped.
+bool acceptFileName(const App& app, const CatalogueEntry& entry);
+
+// A book's title: its file name without ".json".
+std::string bookTitle(const std::string& fileName);
+
+// The titles of the books that the student's class (record "myClass") may
+// see, in catalogue order, from the stored catalogue data/version.json.
+std::vector<std::string> classBookTitles(App& app);
+
+}  // namespace app
