@@ -9,14 +9,33 @@
 
 namespace app {
 
+namespace {
+
+template <typename ScreenClass>
+std::unique_ptr<engine::Scene> make(App& app) {
+    return std::make_unique<ScreenClass>(app);
+}
+
+// Every screen of the app, one line each: its scene name and its class.
+struct Entry {
+    const char* name;
+    std::unique_ptr<engine::Scene> (*make)(App&);
+};
+const Entry kScreens[] = {
+    {"loginPage", make<LoginPage>},  // login with the school account
+    {"level0", make<Level0>},        // home: the class's word books, side menu
+    {"forms", make<Forms>},          // the feedback form
+    {"level", make<Level>},          // a book's units
+    {"words", make<Words>},          // a unit's word list, or the mistakes of a quiz
+    {"words1", make<Words1>},        // the word card
+};
+
+}  // namespace
+
 void registerScreens(App& app) {
     auto& scenes = app.engine.scenes();
-    scenes.add("loginPage", [&app] { return std::make_unique<LoginPage>(app); });
-    scenes.add("level0", [&app] { return std::make_unique<Level0>(app); });
-    scenes.add("forms", [&app] { return std::make_unique<Forms>(app); });
-    scenes.add("level", [&app] { return std::make_unique<Level>(app); });
-    scenes.add("words", [&app] { return std::make_unique<Words>(app); });
-    scenes.add("words1", [&app] { return std::make_unique<Words1>(app); });
+    for (const Entry& screen : kScreens)
+        scenes.add(screen.name, [&app, make = screen.make] { return make(app); });
 }
 
 }  // namespace app

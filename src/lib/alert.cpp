@@ -64,24 +64,22 @@ void roundedAlert(App& app, const std::string& title, const std::string& message
         bool yes;
     };
     for (Choice c : {Choice{"NO", 72.5, false}, Choice{"YES", 247.5, true}}) {
-        engine::ButtonOptions o;
-        o.x = c.x;
-        o.y = buttonY;
-        o.width = 87.9;
-        o.height = buttonH;
-        o.shape = engine::ButtonOptions::Shape::RoundedRect;
-        o.cornerRadius = buttonH / 2;
-        o.fillDefault = fill;
-        o.fillOver = pressed;
-        if (c.yes) {
-            o.onRelease = [close, onYes](const engine::TouchEvent&) {
-                close();
-                if (onYes) onYes();
-            };
-        } else {
-            o.onRelease = [close](const engine::TouchEvent&) { close(); };
-        }
-        engine::Button::make(e, *g, std::move(o))->name = c.label;
+        bool yes = c.yes;
+        engine::Button::make(e, *g,
+                             {.x = c.x,
+                              .y = buttonY,
+                              .width = 87.9,
+                              .height = buttonH,
+                              .shape = engine::ButtonOptions::Shape::RoundedRect,
+                              .cornerRadius = buttonH / 2,
+                              .fillDefault = fill,
+                              .fillOver = pressed,
+                              .onRelease =
+                                  [close, onYes, yes](const engine::TouchEvent&) {
+                                      close();
+                                      if (yes && onYes) onYes();
+                                  }})
+            ->name = c.label;
         auto label = e.newText(*g, c.label, c.x, buttonY, Font::systemBold(), 15);
         label->align = engine::Text::Align::Center;
         label->fill = Color::grey(1);

@@ -12,67 +12,98 @@ std::shared_ptr<engine::Button> btn1(App& app, const std::string& label, double 
                                      engine::Group& group) {
     const AppState& s = app.state;
     double labelGrey = std::abs((1 - s.theme.mainBgColor) * 1.95 - 1);
-    ButtonOptions o;
-    o.x = x;
-    o.y = y;
-    o.width = width;
-    o.height = height * s.layout.a;
-    o.shape = ButtonOptions::Shape::RoundedRect;
-    o.cornerRadius = 5;
-    o.fillDefault = s.theme.color(0.8);
-    o.fillOver = {std::sqrt(s.theme.rgb1) * 0.5, std::sqrt(s.theme.rgb2) * 0.5,
-                  std::sqrt(s.theme.rgb3) * 0.5, 0.6};
-    o.label = label;
-    o.font = engine::Font::systemBold();
-    o.fontSize = 16;
-    o.labelDefault = Color::grey(labelGrey);
-    o.labelOver = Color::grey(1);
-    o.onRelease = std::move(onRelease);
-    return engine::Button::make(app.engine, group, std::move(o));
+    return engine::Button::make(
+        app.engine, group,
+        {.x = x,
+         .y = y,
+         .width = width,
+         .height = height * s.layout.a,
+         .shape = ButtonOptions::Shape::RoundedRect,
+         .cornerRadius = 5,
+         .fillDefault = s.theme.color(0.8),
+         .fillOver = {std::sqrt(s.theme.rgb1) * 0.5, std::sqrt(s.theme.rgb2) * 0.5,
+                      std::sqrt(s.theme.rgb3) * 0.5, 0.6},
+         .label = label,
+         .font = engine::Font::systemBold(),
+         .fontSize = 16,
+         .labelDefault = Color::grey(labelGrey),
+         .labelOver = Color::grey(1),
+         .onRelease = std::move(onRelease)});
 }
 
 std::shared_ptr<engine::Button> backBtn(App& app, ReleaseHandler onRelease, engine::Group& group) {
-    const AppState& s = app.state;
-    ButtonOptions o;
-    o.defaultFile = "image/btnBack.png";
-    o.overFile = "image/btnBack1.png";
-    o.width = 2 * s.layout.topBgY / s.layout.a;
-    o.height = s.layout.topBgY;
-    o.x = 20;
-    o.y = s.layout.topBgY0 + s.layout.topBgY / 2;
-    o.onRelease = std::move(onRelease);
-    return engine::Button::make(app.engine, group, std::move(o));
+    const LayoutState& l = app.state.layout;
+    auto arrow = engine::Button::make(app.engine, group,
+                                      {.x = 20,
+                                       .y = l.topBgY0 + l.topBgY / 2,
+                                       .width = 2 * l.topBgY / l.a,
+                                       .height = l.topBgY,
+                                       .defaultFile = "image/btnBack.png",
+                                       .overFile = "image/btnBack1.png",
+                                       .onRelease = std::move(onRelease)});
+    arrow->name = "backBtn";
+    return arrow;
 }
 
 ButtonOptions touchArea(double x, double y, double width, double height) {
-    ButtonOptions o;
-    o.x = x;
-    o.y = y;
-    o.width = width;
-    o.height = height;
-    o.shape = ButtonOptions::Shape::Rect;
-    o.fillDefault = o.fillOver = Color{1, 1, 1, 0};
-    return o;
+    return {.x = x,
+            .y = y,
+            .width = width,
+            .height = height,
+            .shape = ButtonOptions::Shape::Rect,
+            .fillDefault = Color{1, 1, 1, 0},
+            .fillOver = Color{1, 1, 1, 0}};
+}
+
+std::shared_ptr<engine::Button> invisibleButton(App& app, engine::Group& group, double x, double y,
+                                                double width, double height,
+                                                std::function<void()> onRelease) {
+    ButtonOptions o = touchArea(x, y, width, height);
+    o.onRelease = [onRelease = std::move(onRelease)](const engine::TouchEvent&) { onRelease(); };
+    return engine::Button::make(app.engine, group, std::move(o));
+}
+
+std::shared_ptr<engine::Button> pictureButton(App& app, engine::Group& group,
+                                              PictureButton options) {
+    auto button =
+        engine::Button::make(app.engine, group,
+                             {.x = options.x,
+                              .y = options.y,
+                              .width = options.width,
+                              .height = options.height,
+                              .defaultFile = std::move(options.file),
+                              .overFile = std::move(options.pressed),
+                              .onRelease = [onRelease = std::move(options.onRelease)](
+                                               const engine::TouchEvent&) { onRelease(); }});
+    button->name = std::move(options.name);
+    return button;
+}
+
+void titleBarButton(App& app, engine::Group& group, const std::string& icon, double x,
+                    double iconAlpha, std::function<void()> onRelease, std::string name) {
+    const LayoutState& l = app.state.layout;
+    const double y = l.topBgY0 + l.topBgY / 2;
+    app.engine.newImage(group, icon, x, y, 24, 24 * l.a)->alpha = iconAlpha;
+    invisibleButton(app, group, x, y, 40, l.topBgY, std::move(onRelease))->name = std::move(name);
 }
 
 std::shared_ptr<engine::Button> btnColor(App& app, const std::string& label, double x, double y,
                                          double width, double height, double r, double g, double b,
                                          ReleaseHandler onRelease, engine::Group& group) {
-    ButtonOptions o;
-    o.x = x;
-    o.y = y;
-    o.width = width;
-    o.height = height * app.state.layout.a;
-    o.shape = ButtonOptions::Shape::RoundedRect;
-    o.cornerRadius = 5;
-    o.fillDefault = {r, g, b, 1};
-    o.fillOver = {r * 0.8, g * 0.8, b * 0.8, 1};
-    o.label = label;
-    o.fontSize = 16;
-    o.labelDefault = Color::grey(1);
-    o.labelOver = Color::grey(1);
-    o.onRelease = std::move(onRelease);
-    return engine::Button::make(app.engine, group, std::move(o));
+    return engine::Button::make(app.engine, group,
+                                {.x = x,
+                                 .y = y,
+                                 .width = width,
+                                 .height = height * app.state.layout.a,
+                                 .shape = ButtonOptions::Shape::RoundedRect,
+                                 .cornerRadius = 5,
+                                 .fillDefault = {r, g, b, 1},
+                                 .fillOver = {r * 0.8, g * 0.8, b * 0.8, 1},
+                                 .label = label,
+                                 .fontSize = 16,
+                                 .labelDefault = Color::grey(1),
+                                 .labelOver = Color::grey(1),
+                                 .onRelease = std::move(onRelease)});
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
-// The standard controls: the text button and the title bar's back arrow.
+// The standard controls: the text button, the title bar's back arrow and
+// its other buttons, picture buttons and invisible touch areas.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,26 @@ std::shared_ptr<engine::Button> backBtn(App& app, ReleaseHandler onRelease, engi
 // The options of a button that draws nothing: a touch area larger than the
 // small picture it lies on. Callers add the handlers and make the button.
 engine::ButtonOptions touchArea(double x, double y, double width, double height);
+
+// A touch area (see touchArea) that runs `onRelease` when a touch ends on it.
+std::shared_ptr<engine::Button> invisibleButton(App& app, engine::Group& group, double x, double y,
+                                                double width, double height,
+                                                std::function<void()> onRelease);
+
+// A button drawn as a picture, `pressed` while a touch is on it.
+struct PictureButton {
+    std::string file, pressed;
+    double x = 0, y = 0, width = 0, height = 0;
+    std::function<void()> onRelease;
+    std::string name;  // the button's name in the display tree
+};
+std::shared_ptr<engine::Button> pictureButton(App& app, engine::Group& group,
+                                              PictureButton options);
+
+// A button of the title bar at x: its icon (24 units wide, at `iconAlpha`)
+// and around it a touch area 40 units wide and as high as the bar.
+void titleBarButton(App& app, engine::Group& group, const std::string& icon, double x,
+                    double iconAlpha, std::function<void()> onRelease, std::string name = {});
 
 // A button filled with its own colour.
 std::shared_ptr<engine::Button> btnColor(App& app, const std::string& label, double x, double y,

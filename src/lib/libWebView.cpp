@@ -215,15 +215,15 @@ void buildBar(const std::shared_ptr<Overlay>& o, Group& group, double barTop, do
         {"lib/webView/webClose2.png", 36, 28.8, [&app] { close(app); }},
     }};
     for (size_t i = 0; i < slots.size(); ++i) {
-        engine::ButtonOptions b;
-        b.x = 32 + 64.0 * i;
-        b.y = y;
-        b.width = 64;
-        b.height = barHeight;
-        b.defaultFile = "lib/webView/ww.png";
-        b.overFile = "lib/webView/ww1.png";
-        b.onRelease = [act = slots[i].act](const engine::TouchEvent&) { act(); };
-        engine::Button::make(e, group, std::move(b));
+        engine::Button::make(
+            e, group,
+            {.x = 32 + 64.0 * i,
+             .y = y,
+             .width = 64,
+             .height = barHeight,
+             .defaultFile = "lib/webView/ww.png",
+             .overFile = "lib/webView/ww1.png",
+             .onRelease = [act = slots[i].act](const engine::TouchEvent&) { act(); }});
     }
     const Color lineGrey = Color::grey(0.85);
     e.newLine(group, {0, barTop}, {320, barTop})->stroke = lineGrey;

@@ -66,6 +66,7 @@ engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& paren
     auto m = std::make_shared<Marker>(Marker{app, word, copy ? copy : readMap(app), {}});
 
     auto group = e.newGroup(parent);
+    group->name = "saveBtn";
     group->x = x;
     group->y = y;
     engine::ButtonOptions o = touchArea(0, 0, 35, 35 * s.layout.a);

@@ -112,32 +112,34 @@ void justify(std::vector<Placed>& line, double width) {
 std::shared_ptr<engine::Button> makeItem(App& app, const Look& look, double size,
                                          engine::Group& group, engine::ScrollView& scroller) {
     const AppState& s = app.state;
-    engine::ButtonOptions o;
-    o.label = look.label;
-    o.font = look.italic ? engine::Font{"Times-Italic"} : engine::Font::system();
-    o.fontSize = size;
-    o.labelDefault =
-        look.red ? Color{1, 0.15, 0.15, 1} : Color::grey(std::abs(0.88 - s.theme.mainBgColor));
-    o.labelOver = Color::grey(0.5);
-
     std::weak_ptr<engine::ScrollView> weakScroller =
         std::static_pointer_cast<engine::ScrollView>(scroller.shared_from_this());
-    o.onEvent = [weakScroller](const TouchEvent& e) {
-        if (e.phase != TouchEvent::Phase::Moved ||
-            (std::abs(e.x - e.xStart) <= engine::kTakeFocusDistance &&
-             std::abs(e.y - e.yStart) <= engine::kTakeFocusDistance))
-            return false;
-        auto view = weakScroller.lock();
-        if (!view) return false;
-        view->takeFocus(e);
-        return true;
-    };
     std::weak_ptr<engine::Group> weakGroup =
         std::static_pointer_cast<engine::Group>(group.shared_from_this());
-    o.onRelease = [&app, weakGroup, label = look.label](const TouchEvent&) {
-        if (auto word = lookUpWord(label)) webDictionary(app, *word, weakGroup.lock().get());
-    };
-    auto item = engine::Button::make(app.engine, group, std::move(o));
+    auto item = engine::Button::make(
+        app.engine, group,
+        {.label = look.label,
+         .font = look.italic ? engine::Font{"Times-Italic"} : engine::Font::system(),
+         .fontSize = size,
+         .labelDefault =
+             look.red ? Color{1, 0.15, 0.15, 1} : Color::grey(std::abs(0.88 - s.theme.mainBgColor)),
+         .labelOver = Color::grey(0.5),
+         .onRelease =
+             [&app, weakGroup, label = look.label](const TouchEvent&) {
+                 if (auto word = lookUpWord(label))
+                     webDictionary(app, *word, weakGroup.lock().get());
+             },
+         .onEvent =
+             [weakScroller](const TouchEvent& e) {
+                 if (e.phase != TouchEvent::Phase::Moved ||
+                     (std::abs(e.x - e.xStart) <= engine::kTakeFocusDistance &&
+                      std::abs(e.y - e.yStart) <= engine::kTakeFocusDistance))
+                     return false;
+                 auto view = weakScroller.lock();
+                 if (!view) return false;
+                 view->takeFocus(e);
+                 return true;
+             }});
     // Placed by the label's left edge and vertical centre.
     item->labelText()->anchorX = 0;
     return item;

@@ -19,20 +19,23 @@ void Forms::build() {
     form.setFrame(160, pageHeight / 2, 320, pageHeight);
     form.load(app_.settings.text("feedbackFormUrl"));
 
-    engine::ButtonOptions o;
-    o.x = 160;
-    o.y = bottom - (buttonHeight + 2) / 2;
-    o.width = 320;
-    o.height = buttonHeight + 2;
-    o.shape = engine::ButtonOptions::Shape::Rect;
-    o.fillDefault = s.theme.color(0.9);
-    o.fillOver = {s.theme.rgb1 * 0.8, s.theme.rgb2 * 0.8, s.theme.rgb3 * 0.8, 1};
-    o.label = "返 回";
-    o.font = engine::Font::system();
-    o.fontSize = 18;
-    o.labelDefault = o.labelOver = Color::grey(1);
-    o.onRelease = [this](const engine::TouchEvent&) { app_.engine.scenes().gotoScene("level0"); };
-    engine::Button::make(app_.engine, view(), std::move(o));
+    engine::Button::make(
+        app_.engine, view(),
+        {.x = 160,
+         .y = bottom - (buttonHeight + 2) / 2,
+         .width = 320,
+         .height = buttonHeight + 2,
+         .shape = engine::ButtonOptions::Shape::Rect,
+         .fillDefault = s.theme.color(0.9),
+         .fillOver = {s.theme.rgb1 * 0.8, s.theme.rgb2 * 0.8, s.theme.rgb3 * 0.8, 1},
+         .label = "返 回",
+         .font = engine::Font::system(),
+         .fontSize = 18,
+         .labelDefault = Color::grey(1),
+         .labelOver = Color::grey(1),
+         .onRelease = [this](const engine::TouchEvent&) {
+             app_.engine.scenes().gotoScene("level0");
+         }});
 }
 
 }  // namespace app

@@ -49,15 +49,6 @@ bool handToList(const std::weak_ptr<engine::ScrollView>& list, const TouchEvent&
     return true;
 }
 
-// A button that draws nothing: a larger touch area on a small picture.
-std::shared_ptr<engine::Button> invisibleButton(App& app, engine::Group& group, double x, double y,
-                                                double width, double height,
-                                                std::function<void()> onRelease) {
-    engine::ButtonOptions o = touchArea(x, y, width, height);
-    o.onRelease = [onRelease = std::move(onRelease)](const TouchEvent&) { onRelease(); };
-    return engine::Button::make(app.engine, group, std::move(o));
-}
-
 }  // namespace
 
 Level0::Level0(App& app)
@@ -108,24 +99,26 @@ void Level0::addBooks() {
     for (size_t i = 1; i <= s.shell.level0topic.size(); ++i) {
         double y = i * 1.5 * h - 37 * s.layout.a;
         e.newImage(list, "image1/coverBtnS.png", 160 + 3.5, y + 3.5 * s.layout.a, 276, h);
-        engine::ButtonOptions o;
-        o.x = 160;
-        o.y = y;
-        o.width = 276;
-        o.height = h;
-        o.defaultFile = "image1/coverBtn.png";
-        o.overFile = "image1/coverBtn1.png";
-        o.label = s.shell.level0topic[i - 1];
-        o.font = Font::systemBold();
-        o.fontSize = 18 * s.layout.ipadScale;
-        o.labelDefault = o.labelOver = s.theme.color();
-        o.onEvent = [weakList](const TouchEvent& ev) { return handToList(weakList, ev); };
-        o.onRelease = [this, i](const TouchEvent&) {
-            app_.state.shell.levelSelect = static_cast<int>(i);
-            app_.saveRecord("levelSelect", static_cast<int>(i));
-            app_.engine.scenes().gotoScene("level");
-        };
-        engine::Button::make(e, list, std::move(o));
+        engine::Button::make(
+            e, list,
+            {.x = 160,
+             .y = y,
+             .width = 276,
+             .height = h,
+             .defaultFile = "image1/coverBtn.png",
+             .overFile = "image1/coverBtn1.png",
+             .label = s.shell.level0topic[i - 1],
+             .font = Font::systemBold(),
+             .fontSize = 18 * s.layout.ipadScale,
+             .labelDefault = s.theme.color(),
+             .labelOver = s.theme.color(),
+             .onRelease =
+                 [this, i](const TouchEvent&) {
+                     app_.state.shell.levelSelect = static_cast<int>(i);
+                     app_.saveRecord("levelSelect", static_cast<int>(i));
+                     app_.engine.scenes().gotoScene("level");
+                 },
+             .onEvent = [weakList](const TouchEvent& ev) { return handToList(weakList, ev); }});
     }
     keepScrollPosition(books_, "level0YYYYY");
 }
@@ -147,7 +140,9 @@ void Level0::addMenu() {
     title->fill = Color::grey(1);
     double moonX = kMenuWidth / 2 - 60;
     e.newImage(*menu, "image1/moon.png", moonX, headerY, 14, 14 * s.layout.a);
-    invisibleButton(app_, *menu, moonX, headerY, 25, 25 * s.layout.a, [this] { toggleDarkMode(); });
+    invisibleButton(app_, *menu, moonX, headerY, 25, 25 * s.layout.a, [this] {
+        toggleDarkMode();
+    })->name = "darkModeButton";
 
     auto rows = engine::ScrollView::make(e, *menu,
                                          {.left = 0,
@@ -162,7 +157,7 @@ void Level0::addMenu() {
     invisibleButton(app_, *screen_, 20, barY, 40, s.layout.topBgY, [this] {
         app_.state.shell.menuMode = true;
         openMenu(true);
-    });
+    })->name = "menuButton";
 }
 
 void Level0::addMenuRow(const std::shared_ptr<engine::ScrollView>& rows, int number) {
@@ -172,23 +167,24 @@ void Level0::addMenuRow(const std::shared_ptr<engine::ScrollView>& rows, int num
     engine::Group& list = rows->content();
     double top = (number - 1) * kRowHeight, y = top + kRowHeight / 2;
 
-    engine::ButtonOptions o;
-    o.x = kMenuWidth / 2;
-    o.y = y;
-    o.width = kMenuWidth;
-    o.height = kRowHeight;
-    o.shape = engine::ButtonOptions::Shape::Rect;
-    o.fillDefault = s.theme.color(0.01);
-    o.fillOver = s.theme.color(0.2);
     std::weak_ptr<engine::ScrollView> weakRows = rows;
-    o.onEvent = [weakRows](const TouchEvent& ev) { return handToList(weakRows, ev); };
-    o.onRelease = [this, number](const TouchEvent&) {
-        if (app_.platform.sound) app_.platform.sound->play("sound/btn.mp3");
-        app_.state.shell.menuSelect = number;
-        app_.saveRecord("menuSelect", number);
-        app_.engine.scenes().gotoScene(kMenuRows[number - 1].scene);
-    };
-    engine::Button::make(e, list, std::move(o));
+    engine::Button::make(
+        e, list,
+        {.x = kMenuWidth / 2,
+         .y = y,
+         .width = kMenuWidth,
+         .height = kRowHeight,
+         .shape = engine::ButtonOptions::Shape::Rect,
+         .fillDefault = s.theme.color(0.01),
+         .fillOver = s.theme.color(0.2),
+         .onRelease =
+             [this, number](const TouchEvent&) {
+                 if (app_.platform.sound) app_.platform.sound->play("sound/btn.mp3");
+                 app_.state.shell.menuSelect = number;
+                 app_.saveRecord("menuSelect", number);
+                 app_.engine.scenes().gotoScene(kMenuRows[number - 1].scene);
+             },
+         .onEvent = [weakRows](const TouchEvent& ev) { return handToList(weakRows, ev); }});
 
     auto label = e.newText(list, row.label, 25, y, Font::system(), 14.5);
     label->anchorX = 0;

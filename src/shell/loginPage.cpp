@@ -151,20 +151,20 @@ void LoginPage::build() {
     s.shell.myUUID = uuid4::getUUID(*app_.platform.system);
     startDeviceCheck(app_);
 
-    engine::ButtonOptions o;
-    o.x = 160;
-    o.y = cardTop + 0.8 * cardH;
-    o.width = 250;
-    o.height = 32 * a;
-    o.shape = engine::ButtonOptions::Shape::RoundedRect;
-    o.cornerRadius = 7;
-    o.fillDefault = Color::rgb255(41, 157, 255);
-    o.fillOver = Color::rgb255(41 * 0.8, 157 * 0.8, 255 * 0.8);
-    o.label = "登入";
-    o.fontSize = 16;
-    o.labelDefault = o.labelOver = Color::grey(1);
-    o.onRelease = [this](const engine::TouchEvent&) { login(); };
-    engine::Button::make(e, view(), std::move(o));
+    engine::Button::make(e, view(),
+                         {.x = 160,
+                          .y = cardTop + 0.8 * cardH,
+                          .width = 250,
+                          .height = 32 * a,
+                          .shape = engine::ButtonOptions::Shape::RoundedRect,
+                          .cornerRadius = 7,
+                          .fillDefault = Color::rgb255(41, 157, 255),
+                          .fillOver = Color::rgb255(41 * 0.8, 157 * 0.8, 255 * 0.8),
+                          .label = "登入",
+                          .fontSize = 16,
+                          .labelDefault = Color::grey(1),
+                          .labelOver = Color::grey(1),
+                          .onRelease = [this](const engine::TouchEvent&) { login(); }});
 }
 
 void LoginPage::login() {

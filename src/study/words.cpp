@@ -24,18 +24,6 @@ int storedOrder(const App& app) {
     return v == 1 || v == 2 || v == 3 ? static_cast<int>(v) : 0;
 }
 
-// A button of the title bar: its icon and, around it, a touch area as high
-// as the bar.
-void titleBarButton(App& app, engine::Group& group, const std::string& icon, double x,
-                    double iconAlpha, std::function<void()> onRelease) {
-    const AppState& s = app.state;
-    const double y = s.layout.topBgY0 + s.layout.topBgY / 2;
-    app.engine.newImage(group, icon, x, y, 24, 24 * s.layout.a)->alpha = iconAlpha;
-    engine::ButtonOptions o = touchArea(x, y, 40, s.layout.topBgY);
-    o.onRelease = [onRelease = std::move(onRelease)](const TouchEvent&) { onRelease(); };
-    engine::Button::make(app.engine, group, std::move(o));
-}
-
 }  // namespace
 
 void sortWords(WordList& words, int order) {
@@ -144,8 +132,10 @@ void Words::addTitle(bool review) {
 }
 
 void Words::addTitleButtons() {
-    titleBarButton(app_, view(), "image/btnExam123.png", 300, 1, [this] { openQuiz(); });
-    titleBarButton(app_, view(), "image1/sequence.png", 260, 0.8, [this] { openSortPopup(); });
+    titleBarButton(
+        app_, view(), "image/btnExam123.png", 300, 1, [this] { openQuiz(); }, "quizButton");
+    titleBarButton(
+        app_, view(), "image1/sequence.png", 260, 0.8, [this] { openSortPopup(); }, "sortButton");
 }
 
 void Words::renderRow(engine::Group& row, size_t index, double height) {
@@ -221,19 +211,19 @@ void Words::addSortButton(engine::Group& popup, int order, double y) {
     if (order == storedOrder(app_))
         e.newImage(popup, "image1/coverBtnS.png", 160, y, 157, 33 * s.layout.a)->tint =
             s.theme.color();
-    engine::ButtonOptions o;
-    o.x = 160;
-    o.y = y;
-    o.width = 155;
-    o.height = 31 * s.layout.a;
-    o.defaultFile = "image1/coverBtn.png";
-    o.overFile = "image1/coverBtn1.png";
-    o.label = kOrderLabels[order - 1];
-    o.font = Font::systemBold();
-    o.fontSize = 16;
-    o.labelDefault = o.labelOver = s.theme.color(0.95);
-    o.onRelease = [this, order](const TouchEvent&) { chooseOrder(order); };
-    engine::Button::make(e, popup, std::move(o));
+    engine::Button::make(e, popup,
+                         {.x = 160,
+                          .y = y,
+                          .width = 155,
+                          .height = 31 * s.layout.a,
+                          .defaultFile = "image1/coverBtn.png",
+                          .overFile = "image1/coverBtn1.png",
+                          .label = kOrderLabels[order - 1],
+                          .font = Font::systemBold(),
+                          .fontSize = 16,
+                          .labelDefault = s.theme.color(0.95),
+                          .labelOver = s.theme.color(0.95),
+                          .onRelease = [this, order](const TouchEvent&) { chooseOrder(order); }});
 }
 
 void Words::chooseOrder(int order) {

@@ -68,21 +68,6 @@ engine::Bounds sectionTag(App& app, engine::Group& g, const std::string& text, d
     return {centre - w / 2, y - h / 2, centre + w / 2, y + h / 2};
 }
 
-std::shared_ptr<engine::Button> imageButton(App& app, engine::Group& g, const std::string& file,
-                                            const std::string& pressed, double x, double y,
-                                            double width, double height,
-                                            std::function<void()> onRelease) {
-    engine::ButtonOptions o;
-    o.x = x;
-    o.y = y;
-    o.width = width;
-    o.height = height;
-    o.defaultFile = file;
-    o.overFile = pressed;
-    o.onRelease = [onRelease = std::move(onRelease)](const TouchEvent&) { onRelease(); };
-    return engine::Button::make(app.engine, g, std::move(o));
-}
-
 // The part of speech that data/parts_of_speech.json gives the word; the
 // content sync may replace the file at any time, so it is read at each build.
 std::string partOfSpeech(App& app, const std::string& word) {
@@ -184,10 +169,18 @@ void Words1::addHeader(engine::Group& g, const WordRecord* record) {
     text->anchorX = 0;
     text->fill = Color::grey(1);
     std::string lookUp = word.A;
-    imageButton(app_, g, "image1/magnifier1.png", "image1/magnifier.png", 295, wordY, 24, 21.5 * a,
-                [this, lookUp, weakGroup = std::weak_ptr(card_->group)] {
-                    webDictionary(app_, lookUp, weakGroup.lock().get());
-                });
+    pictureButton(app_, g,
+                  {.file = "image1/magnifier1.png",
+                   .pressed = "image1/magnifier.png",
+                   .x = 295,
+                   .y = wordY,
+                   .width = 24,
+                   .height = 21.5 * a,
+                   .onRelease =
+                       [this, lookUp, weakGroup = std::weak_ptr(card_->group)] {
+                           webDictionary(app_, lookUp, weakGroup.lock().get());
+                       },
+                   .name = "magnifier"});
 
     const double phoneticsY = wordY + text->height() / 2 + 20 * a;
     double speakerX = 25;
@@ -202,10 +195,16 @@ void Words1::addHeader(engine::Group& g, const WordRecord* record) {
     removeGroup(saveBtn::saveGroup0(app_));
     memoryBtn::memoryGroup0(app_) = memoryBtn::showBtn(app_, word.A, g, 295, phoneticsY);
     saveBtn::saveGroup0(app_) = saveBtn::showBtn(app_, word.A, g, 255, phoneticsY);
-    auto speaker =
-        imageButton(app_, g, "image1/voice3.png", "image1/voice2.png", speakerX, phoneticsY + 1, 24,
-                    25 * a, [this, lookUp] { wordsSound1(app_, lookUp); });
-    speaker->alpha = 0.8;
+    pictureButton(app_, g,
+                  {.file = "image1/voice3.png",
+                   .pressed = "image1/voice2.png",
+                   .x = speakerX,
+                   .y = phoneticsY + 1,
+                   .width = 24,
+                   .height = 25 * a,
+                   .onRelease = [this, lookUp] { wordsSound1(app_, lookUp); },
+                   .name = "wordSpeaker"})
+        ->alpha = 0.8;
 }
 
 void Words1::addContent(engine::Group& g, const WordRecord& word) {
@@ -250,10 +249,16 @@ double Words1::addExamples(engine::ScrollView& view, const WordRecord& word, dou
             showBtnWords2(app_, sentence, 15, cursor + 30 * a, 295, content, view, kExampleSize) +
             18 * a;
         auto translation = addText(app_, content, word.ss[n], 13.5, cursor, kExampleSize, 285);
-        auto speaker = imageButton(app_, content, "image1/voice1.png", "image1/voice2.png", 305,
-                                   cursor + translation->height() / 2, 24, 21.5 * a,
-                                   [this, sentence] { wordsSound1(app_, sentence); });
-        speaker->alpha = 0.8;
+        pictureButton(app_, content,
+                      {.file = "image1/voice1.png",
+                       .pressed = "image1/voice2.png",
+                       .x = 305,
+                       .y = cursor + translation->height() / 2,
+                       .width = 24,
+                       .height = 21.5 * a,
+                       .onRelease = [this, sentence] { wordsSound1(app_, sentence); },
+                       .name = "exampleSpeaker"})
+            ->alpha = 0.8;
         cursor += translation->height();
     }
     return cursor;
@@ -279,18 +284,17 @@ double Words1::addNote(engine::Group& content, const WordRecord& word, double cu
     icon->tint = Color::grey(0.65);
 
     std::string note = noteOf(app_, word.A);
-    engine::ButtonOptions o;
-    o.x = (15 + tag.xMax + 28) / 2;
-    o.y = tagY;
-    o.width = tag.xMax + 28 - 15;
-    o.height = tag.height();
-    o.shape = engine::ButtonOptions::Shape::Rect;
-    o.fillDefault = Color{1, 1, 1, 0};
-    o.fillOver = s.theme.color(0.2);
-    o.onRelease = [this, word = word.A, note](const TouchEvent&) {
-        NoteEditor::open(app_, word, note);
-    };
-    engine::Button::make(e, content, std::move(o));
+    engine::Button::make(e, content,
+                         {.x = (15 + tag.xMax + 28) / 2,
+                          .y = tagY,
+                          .width = tag.xMax + 28 - 15,
+                          .height = tag.height(),
+                          .shape = engine::ButtonOptions::Shape::Rect,
+                          .fillDefault = Color{1, 1, 1, 0},
+                          .fillOver = s.theme.color(0.2),
+                          .onRelease = [this, word = word.A, note](const TouchEvent&) {
+                              NoteEditor::open(app_, word, note);
+                          }});
 
     auto text = addText(app_, content, note, 12, tag.yMax + 16 * a, kExampleSize, 296);
     return tag.yMax + 16 * a + text->height();

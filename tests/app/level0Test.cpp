@@ -81,8 +81,7 @@ engine::Point centreOf(Harness& h, const std::string& text) {
 }
 
 void openMenu(Harness& h) {
-    const auto& s = h.app->state;
-    h.tap(20, s.layout.topBgY0 + s.layout.topBgY / 2);
+    EXPECT_TRUE(h.tapNamed("menuButton"));
     h.advance(200);
 }
 
@@ -321,7 +320,7 @@ TEST(Level0, ToggledTwiceDarkModeComesBackWithTheMenuAndOffsetKept) {
     openMenu(h);
 
     const auto& s = h.app->state;
-    auto tapMoon = [&] { h.tap(30, (s.layout.topBgY0 + s.layout.topBgY + 26) / 2); };
+    auto tapMoon = [&] { EXPECT_TRUE(h.tapNamed("darkModeButton")); };
     struct Step {
         const char* record;
         double grey;

@@ -131,7 +131,7 @@ TEST(Level, ABookThatCannotBeReadOpensAnEmptyOrShorterList) {
         const std::string reason = !c.content ? "Book not found: Book" : "No words in book: Book";
         EXPECT_EQ(std::count(log.begin(), log.end(), reason), c.words.empty() ? 1 : 0);
         // The back arrow still leads home.
-        h.tap(20, h.app->state.layout.topBgY0 + h.app->state.layout.topBgY / 2);
+        EXPECT_TRUE(h.tapNamed("backBtn"));
         EXPECT_EQ(h.scene(), "level0");
     }
 }

@@ -60,7 +60,7 @@ bool logged(const Harness& h, const std::string& line) {
 }
 
 void chooseLevel(Harness& h, const char* label) {
-    h.tap(kMarkerX, kMarkerY);
+    EXPECT_TRUE(h.tapNamed("memoryBtn"));
     ASSERT_TRUE(h.shows("熟悉度"));
     ASSERT_TRUE(h.tapText(label));
 }
@@ -95,7 +95,7 @@ TEST(Markers, ThePopupsCoverAndPanelChangeNothing) {
     Harness h;
     Host host;
     openHost(h, host, "apple");
-    h.tap(kMarkerX, kMarkerY);
+    EXPECT_TRUE(h.tapNamed("memoryBtn"));
     ASSERT_TRUE(h.shows("熟悉度"));
 
     h.tap(160, 210 - 50 * h.app->state.layout.a);  // the panel, above the buttons
@@ -106,7 +106,7 @@ TEST(Markers, ThePopupsCoverAndPanelChangeNothing) {
     EXPECT_EQ(tint(host.memory, "images/circle.png"), engine::Color::grey(0.75));
 
     // Closed by its cover, the popup opens again on the next tap.
-    h.tap(kMarkerX, kMarkerY);
+    EXPECT_TRUE(h.tapNamed("memoryBtn"));
     EXPECT_TRUE(h.shows("熟悉度"));
 }
 
@@ -114,7 +114,7 @@ TEST(Markers, APopupLeftWithItsScreenDoesNotBlockTheNextMarker) {
     Harness h;
     Host first, second;
     openHost(h, first, "apple", "first");
-    h.tap(kMarkerX, kMarkerY);
+    EXPECT_TRUE(h.tapNamed("memoryBtn"));
     ASSERT_TRUE(h.shows("熟悉度"));
     h.engine->scenes().removeScene("first");
     openHost(h, second, "pear", "second");
@@ -160,7 +160,7 @@ TEST(Markers, LevelsAndBookmarksSurviveARestart) {
         Host host;
         openHost(h, host, "apple");
         chooseLevel(h, "高");
-        h.tap(kMarkerX - 60, kMarkerY);
+        EXPECT_TRUE(h.tapNamed("saveBtn"));
     }
     {
         Harness h(o);
@@ -183,10 +183,10 @@ TEST(Markers, AHeartTappedTwiceRemovesTheKeyAndNeverWritesZero) {
     const std::string heart = "images/bt_add_heart_off.png";
     EXPECT_EQ(tint(host.heart, heart), engine::Color::grey(0.95));
 
-    h.tap(kMarkerX - 60, kMarkerY);
+    EXPECT_TRUE(h.tapNamed("saveBtn"));
     EXPECT_EQ(documentJson(h, "saveWords.json"), (json{{"other", 1}, {"apple", 1}}));
     EXPECT_EQ(tint(host.heart, heart), (engine::Color{1, 0.6, 0.6, 1}));
-    h.tap(kMarkerX - 60, kMarkerY);
+    EXPECT_TRUE(h.tapNamed("saveBtn"));
     EXPECT_EQ(documentJson(h, "saveWords.json"), (json{{"other", 1}}));
     EXPECT_EQ(tint(host.heart, heart), engine::Color::grey(0.9));
 }
@@ -197,7 +197,7 @@ TEST(Markers, UnbookmarkingTheOnlyWordLeavesAnEmptyObject) {
     Harness h(o);
     Host host;
     openHost(h, host, "apple");
-    h.tap(kMarkerX - 60, kMarkerY);
+    EXPECT_TRUE(h.tapNamed("saveBtn"));
     EXPECT_EQ(h.document("saveWords.json"), "{}");
 }
 
@@ -217,7 +217,7 @@ TEST(Markers, OnlyTheValueOneIsABookmark) {
         // A tap always gives the opposite of what the heart showed.
         Host host;
         openHost(h, host, "apple");
-        h.tap(kMarkerX - 60, kMarkerY);
+        EXPECT_TRUE(h.tapNamed("saveBtn"));
         json after = c.bookmarked ? json::object() : json{{"apple", 1}};
         EXPECT_EQ(documentJson(h, "saveWords.json"), after);
     }
@@ -283,7 +283,7 @@ TEST(Markers, ACorruptMapIsKeptAsideAndNotOverwritten) {
         if (c.tapLabel) {
             chooseLevel(h, c.tapLabel);
         } else {
-            h.tap(kMarkerX - 60, kMarkerY);
+            EXPECT_TRUE(h.tapNamed("saveBtn"));
         }
         EXPECT_EQ(documentJson(h, c.file), c.saved);
         EXPECT_EQ(h.document(std::string(c.file) + ".bad"), broken);

@@ -136,8 +136,7 @@ TEST_F(Card, ShowsTheWholeRecord) {
     EXPECT_EQ(state().shell.previousPage, "words");
 
     // The first translation's speaker speaks the sentence as stored.
-    engine::Point t = centreOf("一天一蘋果。");
-    h.tap(305, t.y);
+    EXPECT_TRUE(h.tapNamed("exampleSpeaker"));
     ASSERT_FALSE(h.speech.spoken.empty());
     EXPECT_EQ(h.speech.spoken.back().text, "An *apple a day.");
 }
@@ -247,7 +246,7 @@ TEST_F(Card, OpenedFromTheLookupItHidesTheCounterAndReturnsThere) {
     h.advance(20);
     EXPECT_EQ(h.scene(), "words1");
     EXPECT_EQ(state().shell.previousPage, "dic");
-    h.tap(20, state().layout.topBgY0 + state().layout.topBgY / 2);
+    EXPECT_TRUE(h.tapNamed("backBtn"));
     EXPECT_EQ(h.scene(), "dic");
 }
 
@@ -302,7 +301,7 @@ TEST_F(Card, TheEditorCoverHoldsBackTouchesOnTheCard) {
     h.tapText("備註");
     swipe(overContent(), -80, 0, 100);
     EXPECT_EQ(position(), 2);
-    h.tap(20, state().layout.topBgY0 + state().layout.topBgY / 2);  // the back arrow
+    EXPECT_TRUE(h.tapNamed("backBtn"));
     EXPECT_EQ(h.scene(), "words1");
 }
 

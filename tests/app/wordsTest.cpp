@@ -51,12 +51,8 @@ std::vector<std::string> shownWords(const Harness& h) {
     return out;
 }
 
-double barY(const Harness& h) {
-    return h.app->state.layout.topBgY0 + h.app->state.layout.topBgY / 2;
-}
-
 void chooseOrder(Harness& h, const std::string& label) {
-    h.tap(260, barY(h));
+    EXPECT_TRUE(h.tapNamed("sortButton"));
     ASSERT_TRUE(h.shows("排序方式"));
     ASSERT_TRUE(h.tapText(label));
     ASSERT_EQ(h.scene(), "words");
@@ -162,7 +158,7 @@ TEST(Words, ASortChoiceIsKeptForEveryUnitAndBookUntilTheNext) {
     EXPECT_EQ(rowTexts(h, kWordSize), (std::vector<std::string>{"w3", "w2", "w1"}));
 
     // The popup marks the stored order.
-    h.tap(260, barY(h));
+    EXPECT_TRUE(h.tapNamed("sortButton"));
     std::shared_ptr<engine::Image> frame;
     std::function<void(const engine::Group&)> find = [&](const engine::Group& g) {
         for (const auto& child : g.children()) {
@@ -196,14 +192,14 @@ TEST(Words, TouchesOnThePopupOutsideItsButtonsCloseItAndChangeNothing) {
         Harness h(marked("2"));
         openUnit(h, "Unit 1");
         auto before = shownWords(h);
-        h.tap(260, barY(h));
+        EXPECT_TRUE(h.tapNamed("sortButton"));
         ASSERT_TRUE(h.shows("排序方式"));
         h.tap(c.at.x, c.at.y);
         EXPECT_FALSE(h.shows("排序方式"));
         EXPECT_EQ(shownWords(h), before);
         EXPECT_EQ(h.document("sequence"), "2");
         // A second tap of the sort button opens it again.
-        h.tap(260, barY(h));
+        EXPECT_TRUE(h.tapNamed("sortButton"));
         EXPECT_TRUE(h.shows("排序方式"));
     }
 }
@@ -234,7 +230,7 @@ TEST(Words, TheQuizButtonNumbersTheRowsInDisplayOrder) {
     openUnit(h, "Unit 1");
     auto& s = h.app->state;
     const app::WordList shown = s.study.showWords;
-    h.tap(300, barY(h));
+    EXPECT_TRUE(h.tapNamed("quizButton"));
     ASSERT_EQ(h.scene(), "quiz0");
     ASSERT_EQ(s.study.quizWords, shown);  // the same records, in the same order
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i]->Num, static_cast<int>(i) + 1);
@@ -257,7 +253,7 @@ TEST(Words, ReviewModeListsExactlyTheMissedWordsAndLeadsBackToTheResults) {
         std::function<void()> leave;
     };
     const Exit exits[] = {
-        {"back arrow", [&] { h.tap(20, barY(h)); }},
+        {"back arrow", [&] { EXPECT_TRUE(h.tapNamed("backBtn")); }},
         {"back key", [&] { h.backKey(); }},
     };
     for (const auto& exit : exits) {
@@ -283,7 +279,7 @@ TEST(Words, ReviewModeListsExactlyTheMissedWordsAndLeadsBackToTheResults) {
     chooseOrder(h, "基本排序");
     EXPECT_TRUE(h.shows("錯誤複習"));
     EXPECT_EQ(rowTexts(h, kWordSize), (std::vector<std::string>{"w1", "w6"}));
-    h.tap(300, barY(h));
+    EXPECT_TRUE(h.tapNamed("quizButton"));
     ASSERT_EQ(h.scene(), "quiz0");
     EXPECT_EQ(s.study.quizWords, (app::WordList{missed[1], missed[0]}));
 

@@ -126,6 +126,28 @@ bool Harness::tapText(const std::string& text) {
     return true;
 }
 
+bool Harness::tapNamed(const std::string& name, size_t index) {
+    auto found = findNamed(name);
+    if (index >= found.size()) return false;
+    engine::Bounds b = found[index]->contentBounds();
+    tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    return true;
+}
+
+static void collectNamed(const engine::ObjectPtr& o, const std::string& name,
+                         std::vector<engine::ObjectPtr>& out) {
+    if (!o->isVisible) return;
+    if (o->name == name) out.push_back(o);
+    if (o->kind() == engine::DisplayObject::Kind::Group)
+        for (const auto& c : static_cast<engine::Group&>(*o).children()) collectNamed(c, name, out);
+}
+
+std::vector<engine::ObjectPtr> Harness::findNamed(const std::string& name) const {
+    std::vector<engine::ObjectPtr> out;
+    collectNamed(engine->stage().root().shared_from_this(), name, out);
+    return out;
+}
+
 void Harness::drag(engine::Point from, engine::Point to, int steps) {
     touch(engine::TouchEvent::Phase::Began, from.x, from.y);
     for (int i = 1; i <= steps; ++i) {

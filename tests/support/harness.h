@@ -55,6 +55,11 @@ public:
     void tap(double x, double y);
     // Taps the centre of the top-most visible text that reads exactly `text`.
     bool tapText(const std::string& text);
+    // Taps the middle of the `index`-th shown object (in drawing order) that
+    // carries `name`; false when there is none.
+    bool tapNamed(const std::string& name, size_t index = 0);
+    // Every shown object named `name`, in drawing order.
+    std::vector<engine::ObjectPtr> findNamed(const std::string& name) const;
     void touch(engine::TouchEvent::Phase phase, double x, double y);
     void drag(engine::Point from, engine::Point to, int steps = 6);
     void backKey();

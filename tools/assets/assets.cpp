@@ -2,11 +2,28 @@
 
 namespace assets {
 
+namespace {
+
+// One line per file of drawing functions, in the order they are drawn.
+using Table = std::vector<Asset> (*)();
+const Table kTables[] = {
+    titleBarAssets,      // title bar, back arrow
+    titleBarIconAssets,  // the icons of title bars and menus
+    alertAssets,         // dialogs and toasts
+    loginAssets,         // login screen: backgrounds, logo, field icons
+    homeAssets,          // home screen: book covers, menu icons, moon
+    webViewAssets,       // the web overlay's bar and chooser
+    markerAssets,        // familiarity discs and bookmark hearts
+    cardAssets,          // word card: magnifiers, speakers
+    checkBoxAssets,      // check boxes
+};
+
+}  // namespace
+
 std::vector<Asset> allAssets() {
     std::vector<Asset> all;
-    for (auto group : {titleBarAssets, titleBarIconAssets, alertAssets, loginAssets, homeAssets,
-                       webViewAssets, markerAssets, cardAssets, checkBoxAssets}) {
-        auto more = group();
+    for (Table table : kTables) {
+        auto more = table();
         all.insert(all.end(), more.begin(), more.end());
     }
     return all;

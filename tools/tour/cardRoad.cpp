@@ -37,11 +37,7 @@ void cardRoad(Tour& tour) {
         tour.shot(h, "words1-note");
         h.drag({160, 220}, {160, 420});
 
-        // The familiarity marker stands on the phonetics' line.
-        auto phonetics = h.findText("[ skul ]");
-        if (phonetics) {
-            engine::Bounds b = phonetics->contentBounds();
-            h.tap(295, (b.yMin + b.yMax) / 2);
+        if (h.tapNamed("memoryBtn")) {
             tour.shot(h, "words1-familiarity");
             h.tap(160, 450);  // the popup's cover closes it
         }

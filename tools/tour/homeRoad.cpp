@@ -13,10 +13,9 @@ void homeRoad(Tour& tour) {
     h.tapText("登入");
     tour.shot(h, "level0-light");
 
-    const auto& s = h.app->state;
-    h.tap(20, s.layout.topBgY0 + s.layout.topBgY / 2);  // the menu button
+    h.tapNamed("menuButton");
     tour.shot(h, "level0-menu-light");
-    h.tap(30, (s.layout.topBgY0 + s.layout.topBgY + 26) / 2);  // the moon
+    h.tapNamed("darkModeButton");
     tour.shot(h, "level0-menu-dark");
     h.tap(300, 300);  // the cover
     tour.shot(h, "level0-dark");

@@ -22,14 +22,13 @@ void studyRoad(Tour& tour) {
     h.tapText("第一課");
     tour.shot(h, "words");
     const auto& s = h.app->state;
-    const double barY = s.layout.topBgY0 + s.layout.topBgY / 2;
-    h.tap(260, barY);
+    h.tapNamed("sortButton");
     tour.shot(h, "words-sortPopup");
     const char* orders[][2] = {{"基本排序", "words-order1"},
                                {"以書籤為優先", "words-order2"},
                                {"依熟悉度排序", "words-order3"}};
     for (const auto& [label, name] : orders) {
-        h.tap(260, barY);
+        h.tapNamed("sortButton");
         h.tapText(label);
         tour.shot(h, name);
     }

@@ -35,11 +35,6 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(dir);
     tour::Tour t(dir, options);
-    tour::startupRoad(t);
-    tour::loginRoad(t);
-    tour::homeRoad(t);
-    tour::studyRoad(t);
-    tour::webRoad(t);
-    tour::cardRoad(t);
+    for (tour::Road road : tour::kRoads) road(t);
     return t.failed() ? 1 : 0;
 }

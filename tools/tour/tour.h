@@ -26,12 +26,23 @@ public:
     testing_support::HarnessOptions options;
 };
 
-// The stretches of the road, in the order a student meets them.
 void startupRoad(Tour& tour);
 void loginRoad(Tour& tour);
 void homeRoad(Tour& tour);
 void studyRoad(Tour& tour);
 void webRoad(Tour& tour);
 void cardRoad(Tour& tour);
+
+// The stretches of the road, in the order a student meets them; a new part of
+// the app adds its file and one line here.
+using Road = void (*)(Tour&);
+inline constexpr Road kRoads[] = {
+    startupRoad,  // start-up: the status strip, the quit prompt, a toast
+    loginRoad,    // the login screen empty, filled, failed
+    homeRoad,     // home screen, side menu, dark mode
+    studyRoad,    // unit list, word list in its orders, familiarity popup, review
+    webRoad,      // the web overlay and its chooser, the feedback form
+    cardRoad,     // the word card: light, dark, note, familiarity, note editor
+};
 
 }  // namespace tour

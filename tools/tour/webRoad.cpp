@@ -25,7 +25,7 @@ void webRoad(Tour& tour) {
     h.tap(22.5, s.layout.topBgY0 + s.layout.topBgY / 2);  // the chooser's back button
     h.tap(288, barY);                                     // close
 
-    h.tap(20, s.layout.topBgY0 + s.layout.topBgY / 2);  // the menu button
+    h.tapNamed("menuButton");
     h.advance(400);
     h.tapText("意見回饋");
     tour.shot(h, "forms");
