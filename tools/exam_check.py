@@ -119,6 +119,16 @@ def read_json(path, report, lenient=False):
         return None, text
 
 
+def objects(path, items, report):
+    """Each element of the array that is an object, with where it stands; the others are reported."""
+    for i, item in enumerate(items):
+        where = "%s[%d]" % (path, i)
+        if isinstance(item, dict):
+            yield where, item
+        else:
+            report.add(where, "is not an object")
+
+
 def check_section_list(folder, report):
     path = os.path.join(folder, SECTIONS_FILE)
     entries, text = read_json(path, report, lenient=True)
@@ -130,11 +140,7 @@ def check_section_list(folder, report):
         report.add(path, "is not an array")
         return
     rows = []
-    for i, entry in enumerate(entries):
-        where = "%s[%d]" % (path, i)
-        if not isinstance(entry, dict):
-            report.add(where, "is not an object")
-            continue
+    for where, entry in objects(path, entries, report):
         if set(entry) != {"A", "B", "C", "P"}:
             report.add(where, "has the keys %s, not A, B, C and P" % sorted(entry))
         year, code = entry.get("A"), entry.get("P")
@@ -328,11 +334,7 @@ def check_exams(folder, report):
         in_main_set = readers[0][2] is not None
         types = {type_ for _, _, type_ in readers}
         good = []
-        for i, q in enumerate(questions):
-            where = "%s[%d]" % (path, i)
-            if not isinstance(q, dict):
-                report.add(where, "is not an object")
-                continue
+        for where, q in objects(path, questions, report):
             where = "%s %s" % (where, q.get("N", ""))
             check_question(where, q, kind, in_main_set, types, ids, report)
             good.append((where, q))
