@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Checks the word books that ship in bundle/data and the school server's content folder.
+"""Checks the word books that ship in bundle/data and the school server's content folder,
+and the past-exam data compiled into the app (src/exams/data).
 
-Usage: tools/content-check.py [BUNDLE_DATA_DIR [SERVER_CONTENT_DIR]]
+Usage: tools/content-check.py [--exams EXAM_DATA_DIR] [BUNDLE_DATA_DIR [SERVER_CONTENT_DIR]]
 
-Both folders default to the ones in this repository. Every problem is printed as
+The folders default to the ones in this repository. Every problem is printed as
 "file: message"; the exit status is 1 when there is any. Only the standard library is used.
 """
 
@@ -11,6 +12,9 @@ import json
 import os
 import re
 import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+import exam_check  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
@@ -225,11 +229,15 @@ def check_sync(shipped_dir, shipped, server_dir, served, report):
 
 
 def main(argv):
-    if len(argv) > 3 or any(a in ("-h", "--help") for a in argv[1:]):
+    args = argv[1:]
+    exams_dir = os.path.join(REPO, "src", "exams", "data")
+    if args[:1] == ["--exams"] and len(args) > 1:
+        exams_dir, args = args[1], args[2:]
+    if len(args) > 2 or any(a.startswith("-") for a in args):
         print(__doc__.strip())
         return 2
-    shipped_dir = argv[1] if len(argv) > 1 else os.path.join(REPO, "bundle", "data")
-    server_dir = argv[2] if len(argv) > 2 else os.path.join(REPO, "tools", "school-server", "content")
+    shipped_dir = args[0] if len(args) > 0 else os.path.join(REPO, "bundle", "data")
+    server_dir = args[1] if len(args) > 1 else os.path.join(REPO, "tools", "school-server", "content")
     report = Report()
 
     shipped, sentences = check_folder(shipped_dir, report)
@@ -240,10 +248,13 @@ def main(argv):
     if shipped and served:
         check_sync(shipped_dir, shipped, server_dir, served, report)
 
+    questions = exam_check.check_exams(exams_dir, report)
+
     for problem in report.problems:
         print(problem)
     books = [n for n in shipped if n != POS_FILE]
-    print("%d problem(s); %d shipped book(s), %d served file(s)" % (len(report.problems), len(books), len(served)))
+    print("%d problem(s); %d shipped book(s), %d served file(s), %d exam question(s)"
+          % (len(report.problems), len(books), len(served), questions))
     return 1 if report.problems else 0
 
 

@@ -16,6 +16,8 @@ const Table kTables[] = {
     markerAssets,        // familiarity discs and bookmark hearts
     cardAssets,          // word card: magnifiers, speakers
     checkBoxAssets,      // check boxes
+    examPassageAssets,   // past-exam passage pictures
+    examQuestionAssets,  // past-exam question and option pictures
 };
 
 }  // namespace

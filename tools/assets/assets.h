@@ -34,8 +34,10 @@ inline constexpr const char* kFontFamily = "Noto Sans CJK TC";
 using Draw = void (*)(QPainter& painter, QSizeF size);
 
 struct Asset {
-    const char* path;  // relative to the bundle
-    QSize pixels;      // natural size of the PNG
+    // Relative to the bundle. A name ending in ".jpg" is written as a JPEG
+    // (on white, which has no transparency); any other as a PNG.
+    const char* path;
+    QSize pixels;  // natural size of the image
     Draw draw;
     // Pixels per content unit. Soft full-screen pictures use fewer: a PNG's
     // decoding time grows with its pixels, and the login screen's two
@@ -52,6 +54,8 @@ std::vector<Asset> webViewAssets();
 std::vector<Asset> markerAssets();
 std::vector<Asset> cardAssets();
 std::vector<Asset> checkBoxAssets();
+std::vector<Asset> examPassageAssets();
+std::vector<Asset> examQuestionAssets();
 
 // Every image, in the order the tables list them.
 std::vector<Asset> allAssets();

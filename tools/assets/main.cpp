@@ -21,15 +21,28 @@ static QImage render(const assets::Asset& asset) {
     return image;
 }
 
+// A JPEG has no transparency: what is transparent in the drawing is white
+// in the file.
+static QImage onWhite(const QImage& image) {
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter p(&flat);
+    p.drawImage(0, 0, image);
+    return flat;
+}
+
 // Writes through a temporary file, so an interrupted build never leaves a
-// truncated PNG behind.
+// truncated image behind. The name's extension decides the format.
 static bool write(const QImage& image, const QString& file, QString& error) {
     if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
         error = "cannot create the folder";
         return false;
     }
+    const bool jpeg = file.endsWith(".jpg", Qt::CaseInsensitive);
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) ||
+        !(jpeg ? onWhite(image).save(&out, "JPEG", 90) : image.save(&out, "PNG")) ||
+        !out.commit()) {
         error = out.errorString();
         return false;
     }

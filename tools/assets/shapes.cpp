@@ -40,6 +40,13 @@ QPainterPath openBook(const QRectF& box, double sag) {
     return path;
 }
 
+QFont textFont(int pixelSize, QFont::Weight weight) {
+    QFont font(kFontFamily);
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
 void magnifier(QPainter& p, QPointF lens, double radius, double width, const QColor& colour) {
     p.setPen(roundPen(colour, width));
     p.setBrush(Qt::NoBrush);

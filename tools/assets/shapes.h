@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,6 +23,9 @@ QPen roundPen(const QColor& colour, double width);
 // An open book seen from the front: two pages whose edges sag `sag` units
 // towards the spine, each page a closed outline, filling `box`.
 QPainterPath openBook(const QRectF& box, double sag);
+
+// The font of texts drawn into images, `pixelSize` content units high.
+QFont textFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 
 // A magnifier: a ring of `radius` around `lens` and a handle down to the right.
 void magnifier(QPainter& p, QPointF lens, double radius, double width, const QColor& colour);
