@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/state/layout.h"
+#include "core/state/quiz.h"
 #include "core/state/shell.h"
 #include "core/state/study.h"
 #include "core/state/theme.h"
@@ -16,6 +17,7 @@ struct AppState {
     ThemeState theme;
     ShellState shell;
     StudyState study;
+    QuizState quiz;
 };
 
 }  // namespace app

@@ -1,6 +1,8 @@
 // What the word-study screens hand each other and the quizzes.
 #pragma once
 
+#include <string>
+
 #include "core/wordBook.h"
 #include "core/wordRecord.h"
 
@@ -16,6 +18,9 @@ struct StudyState {
     int levelSelect2 = 0;
     // Handed from the word list to the quiz menu.
     WordList quizWords;
+    // The scene of the word list in use, where the quiz menu and the results
+    // screen go back to: set by whichever list builds.
+    std::string wordList = "words";
     // The word list shows the missed words of a quiz run (results screen).
     bool reviewMode = false;
     // Set by a sort choice: the rebuilt word list keeps showWords as sorted.
