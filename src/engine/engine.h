@@ -61,6 +61,19 @@ public:
     TransitionHandle to(const ObjectPtr& object, TransitionSpec params) {
         return transitions_.to(object, std::move(params));
     }
+    // The timers and transitions under `tag`, together.
+    void pauseTag(const std::string& tag) {
+        timers_.pauseTag(tag);
+        transitions_.pauseTag(tag);
+    }
+    void resumeTag(const std::string& tag) {
+        timers_.resumeTag(tag);
+        transitions_.resumeTag(tag);
+    }
+    void cancelTag(const std::string& tag) {
+        timers_.cancelTag(tag);
+        transitions_.cancelTag(tag);
+    }
 
     // The clock, in milliseconds since the engine started. Inside a timer's
     // callback it reads that timer's due time.
