@@ -174,9 +174,18 @@ void Renderer::paintShape(Pass& pass, const DisplayObject& shape, const engine::
         case DisplayObject::Kind::Circle:
             p.drawEllipse(r);
             break;
-        default:
-            p.drawRect(r);
+        default: {
+            const auto& rect = static_cast<const engine::Rect&>(shape);
+            if (!rect.cornersMoved()) {
+                p.drawRect(r);
+                break;
+            }
+            QPolygonF outline;
+            for (const engine::Point& corner : rect.outline())
+                outline << QPointF(corner.x, corner.y);
+            p.drawPolygon(outline);
             break;
+        }
     }
 }
 
