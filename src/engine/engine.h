@@ -54,6 +54,10 @@ public:
     std::shared_ptr<Image> newImage(Group& parent, const std::string& path, double x, double y,
                                     double w = -1, double h = -1);
 
+    // Masks `group` by the bundle picture `path` (see Mask), at its natural
+    // size until the caller sets the mask's scales.
+    void setMask(Group& group, const std::string& path);
+
     // One-shot and repeating timers owned by `owner`.
     TimerHandle after(const Lifetime& owner, double ms, std::function<void()> fn) {
         return timers_.after(owner, ms, std::move(fn));

@@ -45,6 +45,10 @@ public:
     // An image of this file has been created and will likely be drawn soon:
     // a platform may start decoding it ahead of the frame.
     virtual void prefetch(const std::string&) {}
+    // Pictures that are drawn again and again for the whole run (the discs
+    // of the progress ring): a platform that caches decoded pictures keeps
+    // this one for good, beyond its cache's budget. Asking again does nothing.
+    virtual void hold(const std::string&) {}
 };
 
 // A native single-line field or multi-line box drawn above the canvas.
