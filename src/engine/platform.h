@@ -73,6 +73,8 @@ public:
     virtual void setHasBackground(bool hasBackground) = 0;
     virtual void setVisible(bool visible) = 0;
     virtual void setFocus(bool focused) = 0;
+    // Selects the whole text, so that what is typed next replaces it.
+    virtual void selectAll() = 0;
     virtual void setListener(std::function<void(const TextInputEvent&)> listener) = 0;
     // Takes the control off the screen; every later call is a no-op.
     virtual void remove() = 0;
