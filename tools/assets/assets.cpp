@@ -4,8 +4,9 @@ namespace assets {
 
 std::vector<Asset> allAssets() {
     std::vector<Asset> all;
-    for (auto group : {titleBarAssets, titleBarIconAssets, alertAssets, loginAssets, homeAssets,
-                       webViewAssets, markerAssets, cardAssets, checkBoxAssets}) {
+    for (auto group :
+         {titleBarAssets, titleBarIconAssets, alertAssets, loginAssets, homeAssets, webViewAssets,
+          markerAssets, cardAssets, checkBoxAssets, quizAssets, ringAssets}) {
         auto more = group();
         all.insert(all.end(), more.begin(), more.end());
     }

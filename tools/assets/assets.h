@@ -52,6 +52,8 @@ std::vector<Asset> webViewAssets();
 std::vector<Asset> markerAssets();
 std::vector<Asset> cardAssets();
 std::vector<Asset> checkBoxAssets();
+std::vector<Asset> quizAssets();
+std::vector<Asset> ringAssets();
 
 // Every image, in the order the tables list them.
 std::vector<Asset> allAssets();
