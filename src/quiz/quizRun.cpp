@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/records.h"
+
 namespace app::quiz {
 
 bool isAskable(const WordPtr& word) {
@@ -23,6 +25,21 @@ std::string withoutStars(std::string text) {
 
 std::string questionCounter(int number, int wordsCount) {
     return std::to_string(number) + "/" + std::to_string(wordsCount);
+}
+
+MarkerPlaces markerPlaces(const std::string& mode10, const std::string& mode4,
+                          bool familiarityRun) {
+    const double rightEnd = 305, leftOfIt = 275;
+    MarkerPlaces places;
+    if (!familiarityRun && parseNumber(mode10) != 2.0) places.familiarity = rightEnd;
+    if (parseNumber(mode4) != 2.0) places.heart = places.familiarity ? leftOfIt : rightEnd;
+    return places;
+}
+
+double shrinkToFit(double size, double maxHeight, int maxSteps,
+                   const std::function<double(double)>& heightAt) {
+    for (int step = 0; step < maxSteps && heightAt(size) > maxHeight; ++step) size -= 0.5;
+    return size;
 }
 
 engine::Color themeTint(double r, double g, double b, double alpha) {

@@ -3,6 +3,7 @@
 // how a wrong answer is kept for the results screen.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -26,6 +27,20 @@ std::string withoutStars(std::string text);
 
 // "3/12": the question on show and the size of the run.
 std::string questionCounter(int number, int wordsCount);
+
+// The title bar's markers for the asked word, by their x (absent: not
+// shown). The records "page07_mode10" and "page07_mode4" hide the
+// familiarity button and the heart when they read 2; the familiarity run has
+// no familiarity button and keeps its heart at the right end.
+struct MarkerPlaces {
+    std::optional<double> familiarity, heart;
+};
+MarkerPlaces markerPlaces(const std::string& mode10, const std::string& mode4, bool familiarityRun);
+
+// A question's text size: from `size`, 0.5 smaller while the text at that
+// size is taller than `maxHeight`, at most `maxSteps` times.
+double shrinkToFit(double size, double maxHeight, int maxSteps,
+                   const std::function<double(double size)>& heightAt);
 
 // The question box: the theme colour's square roots, lighter, at `alpha`.
 engine::Color themeTint(double r, double g, double b, double alpha);

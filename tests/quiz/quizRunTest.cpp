@@ -45,6 +45,38 @@ TEST(QuizRun, ShownTextsLoseTheirRedWordMarks) {
     EXPECT_EQ(app::quiz::questionCounter(3, 12), "3/12");
 }
 
+TEST(QuizRun, MarkersTakeTheirPlacesInTheTitleBar) {
+    struct Case {
+        const char* mode10;
+        const char* mode4;
+        bool familiarityRun;
+        std::optional<double> familiarity, heart;
+    };
+    const std::optional<double> none;
+    for (Case c : {Case{"0", "0", false, 305, 275},
+                   {"2", "0", false, none, 305},
+                   {"0", "2", false, 305, none},
+                   {"2", "2", false, none, none},
+                   {"1", "3", false, 305, 275},
+                   {"0", "0", true, none, 305},
+                   {"2", "0", true, none, 305},
+                   {"0", "2", true, none, none}}) {
+        SCOPED_TRACE(std::string(c.mode10) + " " + c.mode4 + (c.familiarityRun ? " run" : ""));
+        auto places = app::quiz::markerPlaces(c.mode10, c.mode4, c.familiarityRun);
+        EXPECT_EQ(places.familiarity, c.familiarity);
+        EXPECT_EQ(places.heart, c.heart);
+    }
+}
+
+// A text that is 4 units taller for each unit of size, against 96 units.
+TEST(QuizRun, QuestionsShrinkInHalfStepsUpToALimit) {
+    auto height = [](double size) { return 4 * size; };
+    EXPECT_EQ(app::quiz::shrinkToFit(24, 96, 15, height), 24);
+    EXPECT_EQ(app::quiz::shrinkToFit(26, 96, 15, height), 24);
+    EXPECT_EQ(app::quiz::shrinkToFit(40, 96, 15, height), 32.5) << "15 steps at most";
+    EXPECT_EQ(app::quiz::shrinkToFit(15, 27.5, 20, [](double) { return 60.0; }), 5);
+}
+
 TEST(QuizRun, TheBoxTintIsTheThemeColoursSquareRoots) {
     const engine::Color tint = app::quiz::themeTint(0.25, 0.64, 1, 0.2);
     EXPECT_NEAR(tint.r, 0.5, 1e-12);
