@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "shapes.h"
 
@@ -57,11 +58,28 @@ Bounds DisplayObject::contentBounds() const {
     return mapBox(parentT * localTransform(), localBox());
 }
 
+// Even-odd rule: a ray to the right crosses the outline an odd number of
+// times from inside.
+static bool insidePolygon(const std::array<Point, 4>& corners, Point p) {
+    bool inside = false;
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Point& a = corners[i];
+        const Point& b = corners[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
 bool DisplayObject::containsContentPoint(Point p) const {
     Transform t = worldTransform();
     if (!t.invertible()) return false;
     Point local = t.inverse().apply(p);
     Bounds b = localBox();
+    if (kind() == Kind::Rect) {
+        const auto& rect = static_cast<const Rect&>(*this);
+        if (rect.cornersMoved()) return insidePolygon(rect.outline(), local);
+    }
     if (kind() == Kind::Circle) {
         double r = width() / 2;
         double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
@@ -126,12 +144,8 @@ Bounds Group::contentBox() const {
     return r;
 }
 
-Bounds Circle::localBox() const {
-    double r = radius();
-    return {-r, -r, r, r};
-}
-
-Bounds Line::localBox() const {
+// The smallest box holding every point; an empty one without points.
+static Bounds boxOf(std::span<const Point> points) {
     if (points.empty()) return {};
     Bounds r{points[0].x, points[0].y, points[0].x, points[0].y};
     for (const Point& p : points) {
@@ -141,6 +155,34 @@ Bounds Line::localBox() const {
         r.yMax = std::max(r.yMax, p.y);
     }
     return r;
+}
+
+bool Rect::cornersMoved() const {
+    return std::any_of(offsets_.begin(), offsets_.end(),
+                       [](const Point& o) { return o.x != 0 || o.y != 0; });
+}
+
+std::array<Point, 4> Rect::outline() const {
+    const Bounds b = DisplayObject::localBox();
+    const Point box[4] = {{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}};
+    std::array<Point, 4> out;
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = {box[i].x + offsets_[i].x, box[i].y + offsets_[i].y};
+    return out;
+}
+
+Bounds Rect::localBox() const {
+    if (!cornersMoved()) return DisplayObject::localBox();
+    return boxOf(outline());
+}
+
+Bounds Circle::localBox() const {
+    double r = radius();
+    return {-r, -r, r, r};
+}
+
+Bounds Line::localBox() const {
+    return boxOf(points);
 }
 
 }  // namespace engine

@@ -85,6 +85,18 @@ private:
 
 using ObjectPtr = std::shared_ptr<DisplayObject>;
 
+// A greyscale picture laid over a group's content: the content shows where
+// the picture is white, shows faintly where it is grey, and is hidden where
+// it is black and everywhere outside the picture. The picture lies centred
+// on (x, y) of the group's own coordinates, one unit per pixel, times its
+// scales. It shapes what is drawn, not what takes touches.
+struct Mask {
+    std::string path;  // relative to the bundle
+    double x = 0, y = 0;
+    double xScale = 1, yScale = 1;
+    bool operator==(const Mask&) const = default;
+};
+
 class Group : public DisplayObject {
 public:
     Kind kind() const override { return Kind::Group; }
@@ -110,6 +122,8 @@ public:
     // When set, children are drawn and touched only inside this box (in the
     // group's own coordinates): the window of a scroll view.
     std::optional<Bounds> clip;
+    // Set with Engine::setMask, which starts reading the picture.
+    std::optional<Mask> mask;
 
 private:
     void end() override;

@@ -91,6 +91,13 @@ std::shared_ptr<Image> Engine::newImage(Group& parent, const std::string& path, 
     return parent.insert(img);
 }
 
+void Engine::setMask(Group& group, const std::string& path) {
+    group.mask = Mask{path};
+    if (!platform_.images) return;
+    platform_.images->prefetch(path);
+    if (!platform_.images->naturalSize(path)) log("Image not found: " + path);
+}
+
 void Engine::advanceTo(double nowMs) {
     // Step the clock frame by frame so that transitions and timers interleave
     // as they would at 30 frames per second. The timers hold the clock: they

@@ -54,12 +54,29 @@ public:
     std::shared_ptr<Image> newImage(Group& parent, const std::string& path, double x, double y,
                                     double w = -1, double h = -1);
 
+    // Masks `group` by the bundle picture `path` (see Mask), at its natural
+    // size until the caller sets the mask's scales.
+    void setMask(Group& group, const std::string& path);
+
     // One-shot and repeating timers owned by `owner`.
     TimerHandle after(const Lifetime& owner, double ms, std::function<void()> fn) {
         return timers_.after(owner, ms, std::move(fn));
     }
     TransitionHandle to(const ObjectPtr& object, TransitionSpec params) {
         return transitions_.to(object, std::move(params));
+    }
+    // The timers and transitions under `tag`, together.
+    void pauseTag(const std::string& tag) {
+        timers_.pauseTag(tag);
+        transitions_.pauseTag(tag);
+    }
+    void resumeTag(const std::string& tag) {
+        timers_.resumeTag(tag);
+        transitions_.resumeTag(tag);
+    }
+    void cancelTag(const std::string& tag) {
+        timers_.cancelTag(tag);
+        transitions_.cancelTag(tag);
     }
 
     // The clock, in milliseconds since the engine started. Inside a timer's

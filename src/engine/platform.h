@@ -45,6 +45,10 @@ public:
     // An image of this file has been created and will likely be drawn soon:
     // a platform may start decoding it ahead of the frame.
     virtual void prefetch(const std::string&) {}
+    // Pictures that are drawn again and again for the whole run (the discs
+    // of the progress ring): a platform that caches decoded pictures keeps
+    // this one for good, beyond its cache's budget. Asking again does nothing.
+    virtual void hold(const std::string&) {}
 };
 
 // A native single-line field or multi-line box drawn above the canvas.
@@ -69,6 +73,8 @@ public:
     virtual void setHasBackground(bool hasBackground) = 0;
     virtual void setVisible(bool visible) = 0;
     virtual void setFocus(bool focused) = 0;
+    // Selects the whole text, so that what is typed next replaces it.
+    virtual void selectAll() = 0;
     virtual void setListener(std::function<void(const TextInputEvent&)> listener) = 0;
     // Takes the control off the screen; every later call is a no-op.
     virtual void remove() = 0;

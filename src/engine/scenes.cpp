@@ -45,6 +45,7 @@ void Scenes::run(const Request& request) {
         to->create();
     }
     Scene* from = current_;
+    if (from) previous_ = from->name();
     change_ = {from ? from->name() : "", from ? from->lifetime().watch() : Lifetime::Watch{}, to,
                to->lifetime().watch()};
     to->view_->isVisible = true;
@@ -81,7 +82,6 @@ void Scenes::finish() {
     engine_.transitions().cancel(c.fade);
     engine_.stage().inputBlocked = false;
     if (!c.fromName.empty()) {
-        previous_ = c.fromName;
         if (Scene* from = find(c.fromName); from && !c.from.expired()) {
             from->view_->isVisible = false;
             from->view_->alpha = 1;

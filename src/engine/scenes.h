@@ -60,6 +60,9 @@ public:
     // previous one. A scene that is not current is only removed and gone to.
     void reload(const std::string& name);
 
+    // During a change the scene being left is still the current one, and
+    // it is already the previous one: a screen building itself in its "will"
+    // phase finds the screen it comes from under previousName().
     std::string currentName() const { return current_ ? current_->name() : ""; }
     std::string previousName() const { return previous_; }
     Scene* find(const std::string& name) const;

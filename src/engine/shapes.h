@@ -1,14 +1,33 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "displayObject.h"
 
 namespace engine {
 
+// A rectangle whose corners can each be moved off the box, which makes it a
+// quadrilateral: segments that lean into their neighbours, for one.
 class Rect : public DisplayObject {
 public:
+    enum Corner { TopLeft, TopRight, BottomRight, BottomLeft };
+
     Kind kind() const override { return Kind::Rect; }
+
+    // Moves `corner` by (dx, dy) from its place on the box, in the rect's
+    // own units (before scale and rotation); (0, 0) puts it back.
+    void moveCorner(Corner corner, double dx, double dy) { offsets_[corner] = {dx, dy}; }
+    Point cornerOffset(Corner corner) const { return offsets_[corner]; }
+    bool cornersMoved() const;
+    // The four corners in local coordinates, clockwise from the top left.
+    std::array<Point, 4> outline() const;
+
+    // Holds the moved corners too, so that drawing and touch follow them.
+    Bounds localBox() const override;
+
+private:
+    std::array<Point, 4> offsets_{};
 };
 
 class RoundedRect : public DisplayObject {

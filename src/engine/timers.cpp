@@ -5,13 +5,14 @@
 namespace engine {
 
 TimerHandle Timers::start(const Lifetime& owner, double delayMs, std::function<void(int)> fn,
-                          int iterations) {
+                          int iterations, std::string tag) {
     auto t = std::make_shared<TimerRecord>();
     t->owner = owner.watch();
     t->delay = std::max(0.0, delayMs);
     t->due = now_ + t->delay;
     t->iterations = iterations;
     t->order = sequence_++;
+    t->tag = std::move(tag);
     t->fn = std::move(fn);
     timers_.push_back(t);
     return t;
@@ -38,6 +39,24 @@ void Timers::resume(const TimerHandle& timer) {
     if (!t || !t->paused) return;
     t->paused = false;
     t->due = now_ + t->remaining;
+}
+
+void Timers::cancelTag(const std::string& tag) {
+    if (tag.empty()) return;
+    for (const auto& t : timers_)
+        if (t->tag == tag) cancel(t);
+}
+
+void Timers::pauseTag(const std::string& tag) {
+    if (tag.empty()) return;
+    for (const auto& t : timers_)
+        if (t->tag == tag) pause(t);
+}
+
+void Timers::resumeTag(const std::string& tag) {
+    if (tag.empty()) return;
+    for (const auto& t : timers_)
+        if (t->tag == tag) resume(t);
 }
 
 bool Timers::active(const TimerHandle& timer) const {

@@ -23,6 +23,8 @@ struct TransitionRecord {
     double start = 0;
     bool begun = false;
     bool cancelled = false;
+    bool paused = false;
+    double pausedAt = 0;
     double from[std::size(kChannels)] = {};
 };
 
@@ -56,6 +58,7 @@ void Transitions::cancel(const TransitionHandle& transition) {
 }
 
 void Transitions::cancelTag(const std::string& tag) {
+    if (tag.empty()) return;  // untagged transitions share no tag
     for (auto& r : running_)
         if (r->params.tag == tag) r->cancelled = true;
 }
@@ -63,6 +66,33 @@ void Transitions::cancelTag(const std::string& tag) {
 void Transitions::cancelObject(const DisplayObject* object) {
     for (auto& r : running_)
         if (r->object.lock().get() == object) r->cancelled = true;
+}
+
+void Transitions::pause(const TransitionHandle& transition) {
+    auto r = transition.lock();
+    if (!r || r->paused || r->cancelled) return;
+    r->paused = true;
+    r->pausedAt = clock_.now();
+}
+
+void Transitions::resume(const TransitionHandle& transition) {
+    auto r = transition.lock();
+    if (!r || !r->paused) return;
+    r->paused = false;
+    // The time it stood still moves its whole course later.
+    r->start += clock_.now() - r->pausedAt;
+}
+
+void Transitions::pauseTag(const std::string& tag) {
+    if (tag.empty()) return;
+    for (auto& r : running_)
+        if (r->params.tag == tag) pause(r);
+}
+
+void Transitions::resumeTag(const std::string& tag) {
+    if (tag.empty()) return;
+    for (auto& r : running_)
+        if (r->params.tag == tag) resume(r);
 }
 
 void Transitions::advanceTo(double nowMs) {
@@ -76,7 +106,7 @@ void Transitions::advanceTo(double nowMs) {
             r->cancelled = true;
             continue;
         }
-        if (now_ < r->start) continue;
+        if (r->paused || now_ < r->start) continue;
         if (!r->begun) {
             r->begun = true;
             for (size_t i = 0; i < std::size(kChannels); ++i)

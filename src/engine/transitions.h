@@ -37,8 +37,15 @@ public:
 
     TransitionHandle to(const ObjectPtr& object, TransitionSpec params);
     void cancel(const TransitionHandle& transition);
+    // An empty tag names no transition.
     void cancelTag(const std::string& tag);
     void cancelObject(const DisplayObject* object);
+    // A paused transition holds its object where it is, and its delay where
+    // it is; resumed, it goes on for the time it had left.
+    void pause(const TransitionHandle& transition);
+    void resume(const TransitionHandle& transition);
+    void pauseTag(const std::string& tag);
+    void resumeTag(const std::string& tag);
     void advanceTo(double nowMs);
     size_t running() const { return running_.size(); }
 

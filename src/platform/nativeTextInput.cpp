@@ -198,6 +198,14 @@ void QtTextInput::setFocus(bool focused) {
         widget_->clearFocus();
 }
 
+void QtTextInput::selectAll() {
+    if (!widget_) return;
+    if (multiline_)
+        static_cast<Box*>(widget_.data())->selectAll();
+    else
+        static_cast<Field*>(widget_.data())->selectAll();
+}
+
 void QtTextInput::setListener(std::function<void(const engine::TextInputEvent&)> listener) {
     listener_ = std::move(listener);
 }

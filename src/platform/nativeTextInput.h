@@ -29,6 +29,7 @@ public:
     void setHasBackground(bool hasBackground) override;
     void setVisible(bool visible) override;
     void setFocus(bool focused) override;
+    void selectAll() override;
     void setListener(std::function<void(const engine::TextInputEvent&)> listener) override;
     // The widget goes at once from the screen and is deleted on the next
     // event-loop turn (the app may remove a field from inside its own

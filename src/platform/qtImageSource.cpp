@@ -47,12 +47,23 @@ void QtImageSource::prefetch(const std::string& bundlePath) {
     collectFinished();
     if (decoding_.size() >= kMaxDecoding || decoding_.contains(bundlePath)) return;
     if (auto it = sizes_.find(bundlePath); it != sizes_.end() && !it->second) return;
-    if (decoded_.find(bundlePath)) return;
+    if (held_.contains(bundlePath) || decoded_.find(bundlePath)) return;
     decoding_.emplace(bundlePath, QtConcurrent::run(decode, filePath(bundlePath)));
+}
+
+void QtImageSource::hold(const std::string& bundlePath) {
+    if (!holding_.insert(bundlePath).second) return;
+    // Already decoded: it moves out of the cache (a copy shares the pixels).
+    if (auto* found = decoded_.find(bundlePath)) {
+        held_.emplace(bundlePath, *found);
+        return;
+    }
+    prefetch(bundlePath);
 }
 
 const QImage* QtImageSource::image(const std::string& bundlePath) {
     collectFinished();
+    if (auto it = held_.find(bundlePath); it != held_.end()) return &it->second;
     if (auto* found = decoded_.find(bundlePath)) return found;
     if (auto it = sizes_.find(bundlePath); it != sizes_.end() && !it->second) return nullptr;
     if (auto it = decoding_.find(bundlePath); it != decoding_.end()) {
@@ -80,6 +91,8 @@ const QImage* QtImageSource::keep(const std::string& bundlePath, QImage image) {
         return nullptr;
     }
     sizes_[bundlePath] = engine::Size{1.0 * image.width(), 1.0 * image.height()};
+    if (holding_.contains(bundlePath))
+        return &held_.insert_or_assign(bundlePath, std::move(image)).first->second;
     size_t bytes = static_cast<size_t>(image.sizeInBytes());
     return &decoded_.insert(bundlePath, std::move(image), bytes);
 }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/platform.h"
 #include "platform/lruCache.h"
@@ -33,6 +34,9 @@ public:
     // Starts decoding the image on a worker thread, unless it is decoded,
     // being decoded or known to be unreadable, or enough decodes are running.
     void prefetch(const std::string& bundlePath) override;
+    // Keeps the image decoded for the rest of the run, outside the cache's
+    // budget; it is decoded ahead like a prefetched one.
+    void hold(const std::string& bundlePath) override;
     // The decoded image (premultiplied ARGB), or null. Valid until the next
     // call of image() or prefetch().
     const QImage* image(const std::string& bundlePath);
@@ -49,6 +53,9 @@ private:
 
     std::string bundleDir_;
     LruCache<std::string, QImage> decoded_;
+    // The held images: the paths asked for, and those decoded so far.
+    std::unordered_set<std::string> holding_;
+    std::unordered_map<std::string, QImage> held_;
     // Sizes, and which files could not be read: the bundle does not change
     // while the app runs, so neither is looked up twice.
     std::unordered_map<std::string, std::optional<engine::Size>> sizes_;

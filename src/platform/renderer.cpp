@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "platform/treeSignature.h"
 
 namespace platform {
 
@@ -15,6 +16,8 @@ using engine::DisplayObject;
 
 constexpr size_t kSpriteBytes = 64 << 20;
 constexpr size_t kVariantBytes = 96 << 20;
+constexpr size_t kLayerBytes = 32 << 20;
+constexpr size_t kMaskBytes = 16 << 20;
 // A text larger than this (a long article at phone resolution) is drawn
 // line by line each frame, only the lines on screen, instead of as a sprite.
 constexpr double kMaxSpritePixels = 2e6;
@@ -63,7 +66,11 @@ QImage tinted(const QImage& source, const engine::Color& tint) {
 }  // namespace
 
 Renderer::Renderer(QtImageSource& images)
-    : images_(images), sprites_(kSpriteBytes), variants_(kVariantBytes) {}
+    : images_(images),
+      sprites_(kSpriteBytes),
+      variants_(kVariantBytes),
+      layers_(kLayerBytes),
+      maskAlphas_(kMaskBytes) {}
 
 QColor Renderer::backgroundColor(double grey) {
     return qtColor(engine::Color::grey(grey));
@@ -126,6 +133,14 @@ void Renderer::paintObject(Pass& pass, const DisplayObject& object, const engine
 
 void Renderer::paintGroup(Pass& pass, const engine::Group& group, const engine::Transform& t,
                           double alpha) {
+    if (group.mask)
+        paintMasked(pass, group, t, alpha);
+    else
+        paintContent(pass, group, t, alpha);
+}
+
+void Renderer::paintContent(Pass& pass, const engine::Group& group, const engine::Transform& t,
+                            double alpha) {
     if (!group.clip) {
         for (const auto& child : group.children()) paintObject(pass, *child, t, alpha);
         return;
@@ -143,6 +158,93 @@ void Renderer::paintGroup(Pass& pass, const engine::Group& group, const engine::
         pass.painter.restore();
     }
     pass.visible = outer;
+}
+
+void Renderer::paintMasked(Pass& pass, const engine::Group& group, const engine::Transform& t,
+                           double alpha) {
+    const engine::Mask& mask = *group.mask;
+    // Without its picture a mask hides everything.
+    const auto natural = images_.naturalSize(mask.path);
+    if (!natural || natural->width <= 0 || natural->height <= 0) return;
+    const engine::Transform maskT =
+        t * engine::Transform::place(mask.x, mask.y, mask.xScale, mask.yScale, 0);
+    if (!maskT.invertible()) return;
+    const engine::Bounds maskBox{-natural->width / 2, -natural->height / 2, natural->width / 2,
+                                 natural->height / 2};
+    // Nothing shows outside the picture, so the layer need not reach further.
+    const QRect area = deviceRect(maskT, maskBox, 0).intersected(pass.visible).toAlignedRect();
+    if (area.isEmpty()) return;
+    if (pass.prefetchOnly) {
+        images_.prefetch(mask.path);
+        const QRectF outer = pass.visible;
+        pass.visible = QRectF(area);
+        paintContent(pass, group, t, alpha);
+        pass.visible = outer;
+        return;
+    }
+    size_t content = treeSignature(group);
+    hashMix(content, alpha);
+    const LayerKey key{content, t.a, t.b, t.c, t.d, t.tx, t.ty, area};
+    const QImage* layer = layers_.find(key);
+    if (!layer) {
+        const QImage* picture = images_.image(mask.path);
+        if (!picture) return;
+        QImage made = maskedLayer(group, t, alpha, area, maskT, maskBox, *picture);
+        const size_t bytes = static_cast<size_t>(made.sizeInBytes());
+        layer = &layers_.insert(key, std::move(made), bytes);
+    }
+    QPainter& p = pass.painter;
+    p.setTransform(QTransform());
+    p.setOpacity(1);  // the children's alpha is in the layer
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(area.topLeft(), *layer);
+}
+
+QImage Renderer::maskedLayer(const engine::Group& group, const engine::Transform& t, double alpha,
+                             const QRect& area, const engine::Transform& maskTransform,
+                             const engine::Bounds& maskBox, const QImage& picture) {
+    const engine::Transform toLayer{1, 0, 0, 1, -1.0 * area.x(), -1.0 * area.y()};
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    Pass inner{painter, QRectF(QPointF(0, 0), QSizeF(area.size())), false};
+    paintContent(inner, group, toLayer * t, alpha);
+
+    // The mask goes onto an image of the layer's size first, so that what
+    // lies beyond the picture (a turned mask leaves corners) is cleared too.
+    QImage cover(area.size(), QImage::Format_ARGB32_Premultiplied);
+    cover.fill(Qt::transparent);
+    {
+        QPainter c(&cover);
+        c.setRenderHint(QPainter::SmoothPixmapTransform);
+        c.setTransform(qtTransform(toLayer * maskTransform));
+        c.drawImage(qtRect(maskBox), maskAlpha(group.mask->path, picture));
+    }
+    painter.resetTransform();
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, cover);
+    painter.end();
+    return layer;
+}
+
+const QImage& Renderer::maskAlpha(const std::string& path, const QImage& picture) {
+    if (auto* found = maskAlphas_.find(path)) return *found;
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            // A transparent pixel hides like a black one.
+            const int level = qGray(in[x]) * qAlpha(in[x]) / 255;
+            row[x] = qRgba(0, 0, 0, level);
+        }
+    }
+    const size_t bytes = static_cast<size_t>(out.sizeInBytes());
+    return maskAlphas_.insert(path, std::move(out), bytes);
 }
 
 void Renderer::paintShape(Pass& pass, const DisplayObject& shape, const engine::Transform& t,
@@ -174,9 +276,18 @@ void Renderer::paintShape(Pass& pass, const DisplayObject& shape, const engine::
         case DisplayObject::Kind::Circle:
             p.drawEllipse(r);
             break;
-        default:
-            p.drawRect(r);
+        default: {
+            const auto& rect = static_cast<const engine::Rect&>(shape);
+            if (!rect.cornersMoved()) {
+                p.drawRect(r);
+                break;
+            }
+            QPolygonF outline;
+            for (const engine::Point& corner : rect.outline())
+                outline << QPointF(corner.x, corner.y);
+            p.drawPolygon(outline);
             break;
+        }
     }
 }
 
@@ -325,6 +436,16 @@ size_t Renderer::SpriteKeyHash::operator()(const SpriteKey& k) const {
     hashMix(seed, k.scaleY);
     hashMix(seed, k.align);
     hashMix(seed, k.colour);
+    return seed;
+}
+
+size_t Renderer::LayerKeyHash::operator()(const LayerKey& k) const {
+    size_t seed = k.content;
+    for (double v : {k.a, k.b, k.c, k.d, k.tx, k.ty}) hashMix(seed, v);
+    hashMix(seed, k.area.x());
+    hashMix(seed, k.area.y());
+    hashMix(seed, k.area.width());
+    hashMix(seed, k.area.height());
     return seed;
 }
 

@@ -7,10 +7,17 @@
 // cache and are filled as paths, so drawing them every frame would cost a
 // frame's time on a text-heavy screen. Images are kept scaled (and tinted)
 // to their device size for the same reason. Both caches are bounded.
+//
+// A masked group is painted into a layer of its own, the mask's grey levels
+// then taken as the layer's alpha. The layer is kept while the group's
+// content, mask and transform stay the same (treeSignature), so that a
+// masked group that does not change (a progress ring at rest) costs a copy
+// of its pixels a frame.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <string>
@@ -74,11 +81,32 @@ private:
     struct VariantKeyHash {
         size_t operator()(const VariantKey& k) const;
     };
+    struct LayerKey {
+        size_t content;             // treeSignature and the alpha it is painted with
+        double a, b, c, d, tx, ty;  // device transform of the group
+        QRect area;
+        bool operator==(const LayerKey&) const = default;
+    };
+    struct LayerKeyHash {
+        size_t operator()(const LayerKey& k) const;
+    };
 
     void paintObject(Pass& pass, const engine::DisplayObject& object,
                      const engine::Transform& parent, double parentAlpha);
     void paintGroup(Pass& pass, const engine::Group& group, const engine::Transform& t,
                     double alpha);
+    // The children, within the group's clip.
+    void paintContent(Pass& pass, const engine::Group& group, const engine::Transform& t,
+                      double alpha);
+    void paintMasked(Pass& pass, const engine::Group& group, const engine::Transform& t,
+                     double alpha);
+    // The group's content over `area` (device pixels), masked.
+    QImage maskedLayer(const engine::Group& group, const engine::Transform& t, double alpha,
+                       const QRect& area, const engine::Transform& maskTransform,
+                       const engine::Bounds& maskBox, const QImage& picture);
+    // The mask picture with its grey levels as alpha (black and transparent
+    // hide, white shows).
+    const QImage& maskAlpha(const std::string& path, const QImage& picture);
     void paintShape(Pass& pass, const engine::DisplayObject& shape, const engine::Transform& t,
                     double alpha);
     void paintLine(Pass& pass, const engine::Line& line, const engine::Transform& t, double alpha);
@@ -96,6 +124,8 @@ private:
     TextLayouts layouts_;
     LruCache<SpriteKey, Sprite, SpriteKeyHash> sprites_;
     LruCache<VariantKey, QImage, VariantKeyHash> variants_;
+    LruCache<LayerKey, QImage, LayerKeyHash> layers_;
+    LruCache<std::string, QImage> maskAlphas_;
 };
 
 }  // namespace platform

@@ -32,6 +32,7 @@ public:
     void setHasBackground(bool b) override { r_->setHasBackground(b); }
     void setVisible(bool v) override { r_->setVisible(v); }
     void setFocus(bool f) override { r_->setFocus(f); }
+    void selectAll() override { r_->selectAll(); }
     void setListener(std::function<void(const engine::TextInputEvent&)> l) override {
         r_->setListener(std::move(l));
     }

@@ -132,7 +132,10 @@ public:
     void setFrame(double cx, double cy, double w, double h) override {
         x = cx, y = cy, width = w, height = h;
     }
-    void setText(const std::string& t) override { value = t; }
+    void setText(const std::string& t) override {
+        value = t;
+        selected.reset();
+    }
     std::string text() const override { return value; }
     void setPlaceholder(const std::string& t) override { placeholder = t; }
     void setSecure(bool s) override { secure = s; }
@@ -141,6 +144,7 @@ public:
     void setHasBackground(bool b) override { hasBackground = b; }
     void setVisible(bool v) override { visible = v; }
     void setFocus(bool f) override { focused = f; }
+    void selectAll() override { selected = value; }
     void setListener(std::function<void(const engine::TextInputEvent&)> l) override {
         listener = std::move(l);
     }
@@ -157,6 +161,8 @@ public:
     double x = 0, y = 0, width = 0, height = 0;
     std::string value, placeholder;
     bool secure = false, visible = true, focused = false, removed = false;
+    // The text that selectAll() selected, until the app sets another text.
+    std::optional<std::string> selected;
     double fontSize = 0;
     std::array<double, 3> color{0, 0, 0};
     bool hasBackground = true;

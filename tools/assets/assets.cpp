@@ -18,6 +18,8 @@ const Table kTables[] = {
     checkBoxAssets,      // check boxes
     examPassageAssets,   // past-exam passage pictures
     examQuestionAssets,  // past-exam question and option pictures
+    quizAssets,          // quizzes: tick, cross, speakers, magnifier, bulb, results marks
+    ringAssets,          // the progress ring's discs and masks
 };
 
 }  // namespace

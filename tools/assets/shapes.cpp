@@ -56,4 +56,44 @@ void magnifier(QPainter& p, QPointF lens, double radius, double width, const QCo
     p.drawLine(lens + diagonal * (radius + width * 0.6), lens + diagonal * (radius * 2.1));
 }
 
+void magnifierIcon(QPainter& p, QSizeF size, const QColor& colour) {
+    const double r = size.height() * 0.26;
+    magnifier(p, QPointF(size.width() / 2 - r * 0.45, size.height() / 2 - r * 0.45), r, 2, colour);
+}
+
+// The loudspeaker filling `box`.
+static void speaker(QPainter& p, const QRectF& box, int waves, const QColor& colour) {
+    const double h = box.height(), w = box.width();
+    const double cy = box.center().y();
+    const double left = box.left();
+    QPainterPath body;
+    body.moveTo(left, cy - h * 0.17);
+    body.lineTo(left + w * 0.17, cy - h * 0.17);
+    body.lineTo(left + w * 0.4, cy - h * 0.4);
+    body.lineTo(left + w * 0.4, cy + h * 0.4);
+    body.lineTo(left + w * 0.17, cy + h * 0.17);
+    body.lineTo(left, cy + h * 0.17);
+    body.closeSubpath();
+    p.setPen(roundPen(colour, h * 0.06));
+    p.setBrush(colour);
+    p.drawPath(body);
+
+    p.setPen(roundPen(colour, h * 0.09));
+    p.setBrush(Qt::NoBrush);
+    const QPointF centre(left + w * 0.36, cy);
+    for (int i = 1; i <= waves; ++i) {
+        const double r = w * (0.12 + 0.18 * i);
+        const double sweep = 100 - 6 * i;
+        p.drawArc(QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r)),
+                  static_cast<int>(-sweep / 2 * 16), static_cast<int>(sweep * 16));
+    }
+}
+
+void speakerIcon(QPainter& p, QSizeF size, int waves, const QColor& colour) {
+    const double h = size.height() * 0.62;
+    QRectF box(0, 0, h * 1.15, h);
+    box.moveCenter(QPointF(size.width() / 2, size.height() / 2));
+    speaker(p, box, waves, colour);
+}
+
 }  // namespace assets

@@ -20,9 +20,9 @@ struct QuizState {
     // The words answered wrongly, in the order of the wrong answers. Absent
     // until a quiz screen has been built.
     std::optional<WordList> wrongWordsArray;
-    // How many words the familiarity run rated 1 "低", 2 "中", 3 "高"
-    // (index 0 unused).
-    std::array<int, 4> memoryCountArray{};
+    // How many words the familiarity run rated 1 "低", 2 "中", 3 "高", at
+    // index 0, 1, 2.
+    std::array<int, 3> memoryCountArray{};
     // The spelling quiz's judgement: nothing until the word is judged.
     std::optional<bool> isRight;
 };
