@@ -9,11 +9,7 @@
 
 namespace app {
 
-namespace {
-
-// The records of the book file at `path` with the stamp of the file read;
-// absent when there is no such file.
-std::optional<WordPool::Decoded> decodeBook(const std::string& path) {
+std::optional<WordPool::Decoded> WordPool::decode(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     WordPool::Decoded book;
@@ -28,8 +24,6 @@ std::optional<WordPool::Decoded> decodeBook(const std::string& path) {
     return book;
 }
 
-}  // namespace
-
 const std::vector<PoolBook>& WordPool::books(App& app, const std::vector<std::string>& titles) {
     std::map<std::string, Decoded> decoded;
     std::vector<std::string> changed, paths;
@@ -43,12 +37,12 @@ const std::vector<PoolBook>& WordPool::books(App& app, const std::vector<std::st
         } else {
             changed.push_back(title);
             paths.push_back(path);
-            decoded[title];
+            decoded[title];  // so that a title listed twice is read once
         }
     }
     // Each book on a thread of its own.
     std::vector<std::optional<Decoded>> read(changed.size());
-    forEachInParallel(changed.size(), [&](size_t i) { read[i] = decodeBook(paths[i]); });
+    forEachInParallel(changed.size(), [&](size_t i) { read[i] = decode(paths[i]); });
     for (size_t i = 0; i < changed.size(); ++i) {
         if (!read[i]) {
             app.log("Book not found: " + changed[i]);

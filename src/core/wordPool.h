@@ -32,12 +32,15 @@ public:
     // logged.
     const std::vector<PoolBook>& books(App& app, const std::vector<std::string>& titles);
 
+private:
     struct Decoded {
         FileStamp stamp;
         std::optional<WordList> words;  // absent when the file is no book
     };
+    // The records of the book file at `path` with the stamp of the file
+    // read; absent when there is no such file.
+    static std::optional<Decoded> decode(const std::string& path);
 
-private:
     std::map<std::string, Decoded> decoded_;
     std::vector<PoolBook> books_;
 };

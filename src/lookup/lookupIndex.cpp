@@ -126,7 +126,7 @@ void LookupIndex::refresh(App& app, const std::vector<std::string>& titles) {
         if (kept != byTitle_.end() && kept->second && stamp && kept->second->stamp == *stamp) {
             byTitle[title] = kept->second;
         } else {
-            byTitle[title] = nullptr;
+            byTitle[title] = nullptr;  // so that a title listed twice is read once
             changed.push_back(title);
             paths.push_back(path);
         }
