@@ -3,36 +3,36 @@
 #include <utility>
 
 // Defined by the sources the build generates from src/exams/data.
-namespace embedded {
-extern const std::string_view sectionsJson;
-extern const std::string_view exam1Json;
-extern const std::string_view exam1WordBankJson;
-extern const std::string_view exam2Json;
-extern const std::string_view exam2WordBankJson;
-extern const std::string_view exam2StructureJson;
-extern const std::string_view exam3Json;
-extern const std::string_view exam4Json;
-extern const std::string_view exam5Json;
-extern const std::string_view exam6Json;
-}  // namespace embedded
+namespace app::embedded {
+std::string_view sections();
+std::string_view exam1();
+std::string_view exam1WordBank();
+std::string_view exam2();
+std::string_view exam2WordBank();
+std::string_view exam2Structure();
+std::string_view exam3();
+std::string_view exam4();
+std::string_view exam5();
+std::string_view exam6();
+}  // namespace app::embedded
 
 namespace app::exams {
 
 std::string_view embeddedText(std::string_view name) {
-    static const std::pair<std::string_view, const std::string_view*> kTexts[] = {
-        {"sections", &embedded::sectionsJson},
-        {"exam1", &embedded::exam1Json},
-        {"exam1WordBank", &embedded::exam1WordBankJson},
-        {"exam2", &embedded::exam2Json},
-        {"exam2WordBank", &embedded::exam2WordBankJson},
-        {"exam2Structure", &embedded::exam2StructureJson},
-        {"exam3", &embedded::exam3Json},
-        {"exam4", &embedded::exam4Json},
-        {"exam5", &embedded::exam5Json},
-        {"exam6", &embedded::exam6Json},
+    static const std::pair<std::string_view, std::string_view (*)()> kTexts[] = {
+        {"sections", &embedded::sections},
+        {"exam1", &embedded::exam1},
+        {"exam1WordBank", &embedded::exam1WordBank},
+        {"exam2", &embedded::exam2},
+        {"exam2WordBank", &embedded::exam2WordBank},
+        {"exam2Structure", &embedded::exam2Structure},
+        {"exam3", &embedded::exam3},
+        {"exam4", &embedded::exam4},
+        {"exam5", &embedded::exam5},
+        {"exam6", &embedded::exam6},
     };
     for (const auto& [n, text] : kTexts)
-        if (n == name) return *text;
+        if (n == name) return text();
     return {};
 }
 

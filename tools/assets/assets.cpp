@@ -20,6 +20,7 @@ const Table kTables[] = {
     examQuestionAssets,  // past-exam question and option pictures
     quizAssets,          // quizzes: tick, cross, speakers, magnifier, bulb, results marks
     ringAssets,          // the progress ring's discs and masks
+    articleAssets,       // the model essays' prompt pictures
 };
 
 }  // namespace

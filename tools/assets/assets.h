@@ -58,6 +58,7 @@ std::vector<Asset> examPassageAssets();
 std::vector<Asset> examQuestionAssets();
 std::vector<Asset> quizAssets();
 std::vector<Asset> ringAssets();
+std::vector<Asset> articleAssets();
 
 // Every image, in the order the tables list them.
 std::vector<Asset> allAssets();
