@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "lookup/more.h"
 #include "shell/forms.h"
 #include "shell/level0.h"
 #include "shell/loginPage.h"
@@ -30,6 +31,7 @@ const Entry kScreens[] = {
     {"level", make<Level>},          // a book's units
     {"words", make<Words>},          // a unit's word list, or the mistakes of a quiz
     {"words1", make<Words1>},        // the word card
+    {"more", make<More>},            // the toolbar's menu: question banks, lookup, settings
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // handles are not here: each module keeps its own (App::moduleState).
 #pragma once
 
+#include "core/state/exams.h"
 #include "core/state/layout.h"
 #include "core/state/shell.h"
 #include "core/state/study.h"
@@ -16,6 +17,7 @@ struct AppState {
     ThemeState theme;
     ShellState shell;
     StudyState study;
+    ExamsState exams;
 };
 
 }  // namespace app

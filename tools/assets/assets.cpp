@@ -16,6 +16,7 @@ const Table kTables[] = {
     markerAssets,        // familiarity discs and bookmark hearts
     cardAssets,          // word card: magnifiers, speakers
     checkBoxAssets,      // check boxes
+    moreAssets,          // the rows of the menu "其它功能"
 };
 
 }  // namespace
