@@ -74,17 +74,17 @@ std::shared_ptr<const engine::Bitmap> captureScreen(Renderer& renderer, const en
                                                     QSize device, QColor background,
                                                     const engine::SnapshotLook& look) {
     if (device.isEmpty()) return nullptr;
-    QImage image = renderer.render(root, device, background);
-    if (look.brightness < 1) dim(image, look.brightness);
     const double radius = std::max(0.0, look.blur) * device.width() / engine::kContentWidth;
-    if (radius >= 1) {
-        const double reduce = std::clamp(radius / kBlurRadiusPixels, 1.0, kMostReduction);
-        const QSize small(std::max(1, static_cast<int>(std::lround(device.width() / reduce))),
-                          std::max(1, static_cast<int>(std::lround(device.height() / reduce))));
-        image = image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        boxBlur(image, std::max(1, static_cast<int>(std::lround(radius / reduce))));
-    }
+    // A blurred picture is rendered small in the first place: a phone's
+    // full size takes a frame's time to paint, and the blur keeps nothing of
+    // its detail.
+    const double reduce =
+        radius >= 1 ? std::clamp(radius / kBlurRadiusPixels, 1.0, kMostReduction) : 1;
+    const QSize size(std::max(1, static_cast<int>(std::lround(device.width() / reduce))),
+                     std::max(1, static_cast<int>(std::lround(device.height() / reduce))));
+    QImage image = renderer.render(root, size, background);
+    if (look.brightness < 1) dim(image, look.brightness);
+    if (radius >= 1) boxBlur(image, std::max(1, static_cast<int>(std::lround(radius / reduce))));
     return std::make_shared<QtBitmap>(std::move(image));
 }
 

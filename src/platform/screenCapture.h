@@ -13,9 +13,10 @@
 
 namespace platform {
 
-// Renders `root` at `device` pixels over `background`, then applies `look`.
-// A blurred snapshot is kept at a reduced size (a blur hides the detail the
-// full size would hold); the renderer stretches it over its box.
+// Renders `root` as it would cover `device` pixels, over `background`, then
+// applies `look`. A blurred snapshot is rendered and kept at a reduced size
+// (a blur hides the detail the full size would hold); the renderer
+// stretches it over its box.
 std::shared_ptr<const engine::Bitmap> captureScreen(Renderer& renderer, const engine::Group& root,
                                                     QSize device, QColor background,
                                                     const engine::SnapshotLook& look);
