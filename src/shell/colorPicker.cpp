@@ -45,6 +45,9 @@ private:
     void buildBar(engine::Group& g);
     // Where a touch lies in the square's (or the bar's) own units, centred.
     Point local(const engine::DisplayObject& o, const TouchEvent& e) const;
+    // Follows a touch that began on `control`, which captures it until it
+    // ends; false for a touch that began elsewhere, or while closing.
+    bool steer(const engine::ObjectPtr& control, const TouchEvent& e);
     bool touchSquare(const TouchEvent& e);
     bool touchBar(const TouchEvent& e);
     bool touchBackdrop(const TouchEvent& e);
@@ -174,19 +177,14 @@ Point Popup::local(const engine::DisplayObject& o, const TouchEvent& e) const {
     return t.invertible() ? t.inverse().apply({e.x, e.y}) : Point{};
 }
 
-bool Popup::touchSquare(const TouchEvent& e) {
-    if (closing_) return true;
+bool Popup::steer(const engine::ObjectPtr& control, const TouchEvent& e) {
+    if (closing_) return false;
     if (e.phase == TouchEvent::Phase::Began) {
         steering_ = true;
-        app_.engine.stage().setFocus(square_, e.id);
-    } else if (!steering_) {
-        return true;  // a touch that began elsewhere
+        app_.engine.stage().setFocus(control, e.id);
+        return true;
     }
-    const Point p = local(*square_, e);
-    const double s = std::clamp(p.x / kUnit + 0.5, 0.0, 1.0);
-    const double v = 1 - std::clamp(p.y / kUnit + 0.5, 0.0, 1.0);
-    placeCursor(s, v);
-    recompute();
+    if (!steering_) return false;  // a touch that began elsewhere
     if (e.phase == TouchEvent::Phase::Ended || e.phase == TouchEvent::Phase::Cancelled) {
         steering_ = false;
         app_.engine.stage().clearFocus(e.id);
@@ -194,24 +192,25 @@ bool Popup::touchSquare(const TouchEvent& e) {
     return true;
 }
 
+bool Popup::touchSquare(const TouchEvent& e) {
+    if (!steer(square_, e)) return true;
+    const Point p = local(*square_, e);
+    const double s = std::clamp(p.x / kUnit + 0.5, 0.0, 1.0);
+    const double v = 1 - std::clamp(p.y / kUnit + 0.5, 0.0, 1.0);
+    placeCursor(s, v);
+    recompute();
+    return true;
+}
+
 bool Popup::touchBar(const TouchEvent& e) {
-    if (closing_) return true;
-    if (e.phase == TouchEvent::Phase::Began) {
-        steering_ = true;
-        app_.engine.stage().setFocus(bar_, e.id);
-    } else if (!steering_) {
-        return true;
-    }
+    if (!steer(bar_, e)) return true;
     const double t = std::clamp(local(*bar_, e).y / kUnit + 0.5, 0.0, 1.0);
     placeKnob(t);
-    if (e.phase == TouchEvent::Phase::Ended || e.phase == TouchEvent::Phase::Cancelled) {
-        // The hue stays as the last movement left it.
-        steering_ = false;
-        app_.engine.stage().clearFocus(e.id);
-        return true;
+    // At the end the hue stays as the last movement left it.
+    if (e.phase == TouchEvent::Phase::Began || e.phase == TouchEvent::Phase::Moved) {
+        setHue(t);
+        recompute();
     }
-    setHue(t);
-    recompute();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dictionaryHosts.h"
 #include "lib/libWebView.h"
 #include "lib/libWebViewCopy.h"
 #include "lib/libWebViewCopy2.h"
@@ -13,22 +14,10 @@ using testing_support::HarnessOptions;
 
 namespace {
 
-const std::string kCambridgeTw =
-    "https://cam.test/zht/%E6%90%9C%E7%B4%A2/"
-    "%E8%8B%B1%E8%AA%9E-%E6%BC%A2%E8%AA%9E-%E7%B9%81%E9%AB%94/direct/?q=";
-const std::string kHaiciCn = "https://haici.test/";
-const std::string kOxford = "https://ox.test/definition/english/";
-
-HarnessOptions options() {
-    HarnessOptions o;
-    o.statusBar = 24;
-    o.settings = {{"cambridgeDictionaryHost", "https://cam.test"},
-                  {"haiciDictionaryHost", "https://haici.test"},
-                  {"yahooDictionaryHost", "https://yahoo.test"},
-                  {"oxfordDictionaryHost", "https://ox.test"},
-                  {"translateHost", "https://tr.test"}};
-    return o;
-}
+using dictionary_hosts::kCambridgeTw;
+using dictionary_hosts::kHaiciCn;
+using dictionary_hosts::kOxford;
+using dictionary_hosts::options;
 
 // A screen whose back target the test chooses, with a counter of the
 // touches that reach it.

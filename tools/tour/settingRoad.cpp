@@ -11,13 +11,9 @@ namespace tour {
 // hidden dialog, light and dark; the toolbar on a stand-in screen; the two
 // other forms of the web overlay.
 void settingRoad(Tour& tour) {
-    auto options = tour.options;
-    options.settings["testAccountName"] = "tour";
-    options.settings["testAccountPassword"] = "tour";
+    auto options = withTestAccount(tour);
     testing_support::Harness h(options);
-    h.textInputs.at(h.textInputs.size() - 2)->type("tour");
-    h.textInputs.back()->type("tour");
-    h.tapText("登入");
+    logIn(h);
     auto& scenes = h.engine->scenes();
 
     scenes.gotoScene("more");

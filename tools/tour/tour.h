@@ -26,6 +26,11 @@ public:
     testing_support::HarnessOptions options;
 };
 
+// The tour's options with the test account, whose class sees every
+// shipped book, and the login with it from the login screen.
+testing_support::HarnessOptions withTestAccount(const Tour& tour);
+void logIn(testing_support::Harness& h);
+
 void startupRoad(Tour& tour);
 void loginRoad(Tour& tour);
 void homeRoad(Tour& tour);
