@@ -1,8 +1,10 @@
 #include "screens.h"
 
+#include "lookup/more.h"
 #include "shell/forms.h"
 #include "shell/level0.h"
 #include "shell/loginPage.h"
+#include "shell/setting.h"
 #include "study/level.h"
 #include "study/words.h"
 #include "study/words1.h"
@@ -25,9 +27,11 @@ const Entry kScreens[] = {
     {"loginPage", make<LoginPage>},  // login with the school account
     {"level0", make<Level0>},        // home: the class's word books, side menu
     {"forms", make<Forms>},          // the feedback form
+    {"setting", make<Setting>},      // theme colour, dark mode, dictionary pages' Chinese
     {"level", make<Level>},          // a book's units
     {"words", make<Words>},          // a unit's word list, or the mistakes of a quiz
     {"words1", make<Words1>},        // the word card
+    {"more", make<More>},            // the toolbar's menu: question banks, lookup, settings
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // handles are not here: each module keeps its own (App::moduleState).
 #pragma once
 
+#include "core/state/exams.h"
 #include "core/state/layout.h"
 #include "core/state/quiz.h"
 #include "core/state/shell.h"
@@ -18,6 +19,7 @@ struct AppState {
     ShellState shell;
     StudyState study;
     QuizState quiz;
+    ExamsState exams;
 };
 
 }  // namespace app

@@ -12,4 +12,13 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// A linear gradient across an object's box: `from` at its top edge (or its
+// left edge), `to` at the opposite one.
+struct Gradient {
+    enum class Direction { Down, Right };
+    Color from, to;
+    Direction direction = Direction::Down;
+    bool operator==(const Gradient&) const = default;
+};
+
 }  // namespace engine

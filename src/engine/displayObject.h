@@ -17,6 +17,10 @@ namespace engine {
 
 class Group;
 
+// How an object's colours meet what is drawn beneath it: painted over it,
+// or multiplied with it channel by channel (white keeps it, black blackens).
+enum class Blend { Normal, Multiply };
+
 struct Bounds {
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     double width() const { return xMax - xMin; }
@@ -25,7 +29,7 @@ struct Bounds {
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
-    enum class Kind { Group, Rect, RoundedRect, Circle, Line, Text, Image };
+    enum class Kind { Group, Rect, RoundedRect, Circle, Line, Text, Image, Snapshot };
 
     virtual ~DisplayObject() = default;
     virtual Kind kind() const = 0;
@@ -39,8 +43,12 @@ public:
     // An invisible or fully transparent object takes touches only when set.
     bool isHitTestable = false;
     std::optional<Color> fill;
+    // Shapes are filled with it instead of `fill` when it is set.
+    std::optional<Gradient> gradient;
     std::optional<Color> stroke;
     double strokeWidth = 0;
+    // Shapes and pictures honour it; a group's children each blend alone.
+    Blend blend = Blend::Normal;
     std::string name;  // for tests and logs
 
     virtual double width() const { return width_; }

@@ -98,6 +98,17 @@ void Engine::setMask(Group& group, const std::string& path) {
     if (!platform_.images->naturalSize(path)) log("Image not found: " + path);
 }
 
+std::shared_ptr<Snapshot> Engine::newSnapshot(Group& parent, double x, double y, double w, double h,
+                                              SnapshotLook look) {
+    auto shot = std::make_shared<Snapshot>();
+    shot->x = x;
+    shot->y = y;
+    shot->setSize(w, h);
+    // Taken before the snapshot joins the tree, so it shows what was there.
+    if (platform_.captureScreen) shot->bitmap = platform_.captureScreen(stage_.root(), look);
+    return parent.insert(shot);
+}
+
 void Engine::advanceTo(double nowMs) {
     // Step the clock frame by frame so that transitions and timers interleave
     // as they would at 30 frames per second. The timers hold the clock: they

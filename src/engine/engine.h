@@ -53,6 +53,10 @@ public:
     // Without a size the image takes its natural size in pixels.
     std::shared_ptr<Image> newImage(Group& parent, const std::string& path, double x, double y,
                                     double w = -1, double h = -1);
+    // A snapshot of everything the stage shows at this moment, as `look`
+    // dims and blurs it, placed in a box w x h centred at x, y.
+    std::shared_ptr<Snapshot> newSnapshot(Group& parent, double x, double y, double w, double h,
+                                          SnapshotLook look);
 
     // Masks `group` by the bundle picture `path` (see Mask), at its natural
     // size until the caller sets the mask's scales.

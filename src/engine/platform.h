@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Group;
+
 struct Size {
     double width = 0;
     double height = 0;
@@ -194,6 +196,19 @@ public:
     virtual void log(const std::string& line) = 0;
 };
 
+// Pixels the platform keeps for the app (a snapshot of the screen). The app
+// only places them; the platform's painter draws them.
+class Bitmap {
+public:
+    virtual ~Bitmap() = default;
+};
+
+// How a snapshot of the screen is dimmed and softened.
+struct SnapshotLook {
+    double brightness = 1;  // every colour channel times this
+    double blur = 0;        // radius in content units
+};
+
 // Everything the platform gives, in one bundle the engine and the app hold.
 struct Platform {
     TextMetrics* textMetrics = nullptr;
@@ -206,6 +221,11 @@ struct Platform {
     System* system = nullptr;
     std::function<std::unique_ptr<NativeTextInput>(bool multiline)> createTextInput;
     std::function<std::unique_ptr<NativeWebView>()> createWebView;
+    // The pixels of `root` drawn as the screen shows them now, over the
+    // window's background, with `look` applied. Native controls, which the
+    // platform draws above the canvas, are not in the picture.
+    std::function<std::shared_ptr<const Bitmap>(const Group& root, const SnapshotLook& look)>
+        captureScreen;
 };
 
 }  // namespace engine

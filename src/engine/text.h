@@ -44,4 +44,13 @@ public:
     std::optional<Color> tint;
 };
 
+// A picture of the screen that the platform took (Engine::newSnapshot),
+// stretched over the object's box like an image. Without pixels (a platform
+// that takes no snapshots) it draws nothing.
+class Snapshot : public DisplayObject {
+public:
+    Kind kind() const override { return Kind::Snapshot; }
+    std::shared_ptr<const Bitmap> bitmap;
+};
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "core/app.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scrollView.h"
 
 namespace app {
 
@@ -44,6 +45,11 @@ std::shared_ptr<engine::Button> pictureButton(App& app, engine::Group& group,
 // and around it a touch area 40 units wide and as high as the bar.
 void titleBarButton(App& app, engine::Group& group, const std::string& icon, double x,
                     double iconAlpha, std::function<void()> onRelease, std::string name = {});
+
+// For the onEvent of a button in a scrolled list: a touch that moves more
+// than the take-focus distance up or down is handed to `list`, which
+// scrolls, so the button keeps only taps.
+bool handToList(const std::weak_ptr<engine::ScrollView>& list, const engine::TouchEvent& e);
 
 // A button filled with its own colour.
 std::shared_ptr<engine::Button> btnColor(App& app, const std::string& label, double x, double y,

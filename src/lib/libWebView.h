@@ -23,6 +23,9 @@ namespace libWebView {
 // and the close button's pending hand-back step.
 struct OverlayState {
     std::unique_ptr<engine::NativeWebView> webView;
+    // An empty native view that a variant lays under its chooser's title
+    // bar; it goes with the overlay.
+    std::unique_ptr<engine::NativeWebView> chooserView;
     std::weak_ptr<engine::Group> webGroup;
     // From the close button until its hand-back step 50 ms later.
     bool isWebClosing = false;
@@ -37,7 +40,7 @@ OverlayState& overlay(App& app);
 void show(App& app, const std::string& url, const std::optional<std::string>& mode = std::nullopt,
           const std::optional<std::string>& word = std::nullopt);
 
-// Takes the overlay's web view and group away, if there are any. A close
+// Takes the overlay's web views and group away, if there are any. A close
 // step still pending from a close button is dropped with its flags cleared,
 // so that it never hands the keyboard to a screen under the next overlay.
 void remove(App& app);
@@ -49,6 +52,9 @@ inline constexpr int kDictionaryCount = 5;
 // record "language" asks for now, ready for a look-up word; absent for any
 // other n. Number 5 is the translation page.
 std::optional<std::string> dictionaryAddress(const App& app, int n);
+
+// The chooser's label of dictionary n (1 to kDictionaryCount).
+std::string dictionaryLabel(int n);
 
 // The dictionary that "selectDic" holds, when it is one of the numbers.
 std::optional<int> chosenDictionary(const App& app);

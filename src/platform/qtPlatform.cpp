@@ -1,6 +1,7 @@
 #include "platform/qtPlatform.h"
 
 #include "platform/nativeTextInput.h"
+#include "platform/screenCapture.h"
 
 namespace platform {
 
@@ -40,6 +41,10 @@ engine::Platform QtPlatform::services() {
     };
     p.createWebView = [this] {
         return webViews_.create(canvas_.get(), canvas_->scaleX(), canvas_->scaleY());
+    };
+    p.captureScreen = [this](const engine::Group& root, const engine::SnapshotLook& look) {
+        return captureScreen(renderer_, root, canvas_->size(),
+                             Renderer::backgroundColor(system_.backgroundGrey()), look);
     };
     return p;
 }

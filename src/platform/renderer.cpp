@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "platform/qtBitmap.h"
 #include "platform/treeSignature.h"
 
 namespace platform {
@@ -43,6 +44,20 @@ QRectF deviceRect(const engine::Transform& t, const engine::Bounds& box, double 
 
 bool axisAligned(const engine::Transform& t) {
     return std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9;
+}
+
+QPainter::CompositionMode compositionMode(engine::Blend blend) {
+    return blend == engine::Blend::Multiply ? QPainter::CompositionMode_Multiply
+                                            : QPainter::CompositionMode_SourceOver;
+}
+
+// The gradient over `box`, in the same local coordinates.
+QBrush gradientBrush(const engine::Gradient& g, const QRectF& box) {
+    const bool down = g.direction == engine::Gradient::Direction::Down;
+    QLinearGradient linear(box.topLeft(), down ? box.bottomLeft() : box.topRight());
+    linear.setColorAt(0, qtColor(g.from));
+    linear.setColorAt(1, qtColor(g.to));
+    return QBrush(linear);
 }
 
 QImage tinted(const QImage& source, const engine::Color& tint) {
@@ -127,6 +142,9 @@ void Renderer::paintObject(Pass& pass, const DisplayObject& object, const engine
             break;
         case DisplayObject::Kind::Image:
             paintImage(pass, static_cast<const engine::Image&>(object), t, alpha);
+            break;
+        case DisplayObject::Kind::Snapshot:
+            paintSnapshot(pass, static_cast<const engine::Snapshot&>(object), t, alpha);
             break;
     }
 }
@@ -251,21 +269,26 @@ void Renderer::paintShape(Pass& pass, const DisplayObject& shape, const engine::
                           double alpha) {
     if (pass.prefetchOnly) return;
     const bool stroked = shape.stroke && shape.strokeWidth > 0;
-    if (!shape.fill && !stroked) return;
+    const bool filled = shape.fill || shape.gradient;
+    if (!filled && !stroked) return;
     const engine::Bounds box = shape.localBox();
     if (!pass.visible.intersects(deviceRect(t, box, stroked ? shape.strokeWidth / 2 : 0))) return;
 
+    const QRectF r = qtRect(box);
     QPainter& p = pass.painter;
     p.setTransform(qtTransform(t));
     p.setOpacity(alpha);
-    p.setBrush(shape.fill ? QBrush(qtColor(*shape.fill)) : QBrush(Qt::NoBrush));
+    p.setCompositionMode(compositionMode(shape.blend));
+    if (shape.gradient)
+        p.setBrush(gradientBrush(*shape.gradient, r));
+    else
+        p.setBrush(shape.fill ? QBrush(qtColor(*shape.fill)) : QBrush(Qt::NoBrush));
     if (stroked)
         p.setPen(QPen(qtColor(*shape.stroke), shape.strokeWidth, Qt::SolidLine, Qt::FlatCap,
                       Qt::MiterJoin));
     else
         p.setPen(Qt::NoPen);
 
-    const QRectF r = qtRect(box);
     switch (shape.kind()) {
         case DisplayObject::Kind::RoundedRect: {
             double radius = static_cast<const engine::RoundedRect&>(shape).cornerRadius;
@@ -289,6 +312,7 @@ void Renderer::paintShape(Pass& pass, const DisplayObject& shape, const engine::
             break;
         }
     }
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void Renderer::paintLine(Pass& pass, const engine::Line& line, const engine::Transform& t,
@@ -380,8 +404,7 @@ void Renderer::paintImage(Pass& pass, const engine::Image& image, const engine::
                           double alpha) {
     const engine::Bounds box = image.localBox();
     if (box.width() <= 0 || box.height() <= 0) return;
-    const QRectF device = deviceRect(t, box, 0);
-    if (!pass.visible.intersects(device)) return;
+    if (!pass.visible.intersects(deviceRect(t, box, 0))) return;
     if (pass.prefetchOnly) {
         images_.prefetch(image.path);
         return;
@@ -391,20 +414,47 @@ void Renderer::paintImage(Pass& pass, const engine::Image& image, const engine::
 
     QPainter& p = pass.painter;
     p.setOpacity(alpha);
+    p.setCompositionMode(compositionMode(image.blend));
+    drawPixels(p, t, box, [&](std::optional<QSize> size) -> const QImage& {
+        if (!size) return variant(image.path, *source, image.tint, source->size(), false, false);
+        return variant(image.path, *source, image.tint, *size, t.a < 0, t.d < 0);
+    });
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void Renderer::paintSnapshot(Pass& pass, const engine::Snapshot& snapshot,
+                             const engine::Transform& t, double alpha) {
+    const auto* bitmap = dynamic_cast<const QtBitmap*>(snapshot.bitmap.get());
+    const engine::Bounds box = snapshot.localBox();
+    if (pass.prefetchOnly || !bitmap || box.width() <= 0 || box.height() <= 0) return;
+    if (!pass.visible.intersects(deviceRect(t, box, 0))) return;
+    QPainter& p = pass.painter;
+    p.setOpacity(alpha);
+    p.setCompositionMode(compositionMode(snapshot.blend));
+    // A snapshot is drawn upright: nothing mirrors a picture of the screen.
+    drawPixels(p, t, box, [&](std::optional<QSize> size) -> const QImage& {
+        return size ? bitmap->scaled(*size) : bitmap->image();
+    });
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void Renderer::drawPixels(QPainter& p, const engine::Transform& t, const engine::Bounds& box,
+                          const std::function<const QImage&(std::optional<QSize>)>& pixels) {
     if (axisAligned(t)) {
         // Whole pixels, so that neighbouring images meet without a seam.
+        const QRectF device = deviceRect(t, box, 0);
         const int x0 = static_cast<int>(std::round(device.left()));
         const int y0 = static_cast<int>(std::round(device.top()));
         const QSize size(static_cast<int>(std::round(device.right())) - x0,
                          static_cast<int>(std::round(device.bottom())) - y0);
         if (size.isEmpty()) return;
-        const QImage& drawn = variant(image.path, *source, image.tint, size, t.a < 0, t.d < 0);
+        const QImage& drawn = pixels(size);
         p.setTransform(QTransform());
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);  // whole pixels, as for texts
         p.drawImage(QPoint(x0, y0), drawn);
         return;
     }
-    const QImage& drawn = variant(image.path, *source, image.tint, source->size(), false, false);
+    const QImage& drawn = pixels(std::nullopt);
     p.setTransform(qtTransform(t));
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.drawImage(qtRect(box), drawn);

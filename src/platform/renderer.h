@@ -6,7 +6,11 @@
 // 64 device pixels (a 14-unit text on a 1080 x 2340 phone) miss Qt's glyph
 // cache and are filled as paths, so drawing them every frame would cost a
 // frame's time on a text-heavy screen. Images are kept scaled (and tinted)
-// to their device size for the same reason. Both caches are bounded.
+// to their device size for the same reason. Both caches are bounded. A
+// snapshot of the screen keeps its own copy at the size it is drawn.
+//
+// Shapes take a gradient in place of their fill colour, and shapes, images
+// and snapshots may multiply their colours into what lies beneath.
 //
 // A masked group is painted into a layer of its own, the mask's grey levels
 // then taken as the layer's alpha. The layer is kept while the group's
@@ -20,6 +24,8 @@
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/shapes.h"
@@ -113,6 +119,13 @@ private:
     void paintText(Pass& pass, const engine::Text& text, const engine::Transform& t, double alpha);
     void paintImage(Pass& pass, const engine::Image& image, const engine::Transform& t,
                     double alpha);
+    void paintSnapshot(Pass& pass, const engine::Snapshot& snapshot, const engine::Transform& t,
+                       double alpha);
+    // Draws pixels over `box` under `t`: at whole device pixels, asking
+    // `pixels` for them at that size, when `t` keeps the axes; else asking
+    // for them at their own size (nullopt) and transforming them.
+    static void drawPixels(QPainter& p, const engine::Transform& t, const engine::Bounds& box,
+                           const std::function<const QImage&(std::optional<QSize>)>& pixels);
     const Sprite& sprite(const engine::Text& text, const TextLayout& layout, const QColor& colour,
                          const engine::Transform& t);
     // The bundle image tinted, scaled to `size` and mirrored as asked.

@@ -32,6 +32,13 @@ void mixObject(size_t& seed, const DisplayObject& o) {
         hashMix(seed, v);
     mixColor(seed, o.fill);
     mixColor(seed, o.stroke);
+    hashMix(seed, o.gradient.has_value());
+    if (o.gradient) {
+        mixColor(seed, o.gradient->from);
+        mixColor(seed, o.gradient->to);
+        hashMix(seed, static_cast<int>(o.gradient->direction));
+    }
+    hashMix(seed, static_cast<int>(o.blend));
     switch (o.kind()) {
         case DisplayObject::Kind::Group:
             mixChildren(seed, static_cast<const engine::Group&>(o));
@@ -68,6 +75,10 @@ void mixObject(size_t& seed, const DisplayObject& o) {
             mixColor(seed, image.tint);
             break;
         }
+        case DisplayObject::Kind::Snapshot:
+            // A snapshot's picture never changes once taken.
+            hashMix(seed, static_cast<const engine::Snapshot&>(o).bitmap.get());
+            break;
     }
     mixBounds(seed, o.localBox());
 }

@@ -39,16 +39,6 @@ int positionRecord(const App& app, const std::string& key) {
     return v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : 0;
 }
 
-// A button of a scrolled list keeps a tap, but a touch that moves more
-// than the take-focus distance up or down scrolls the list instead.
-bool handToList(const std::weak_ptr<engine::ScrollView>& list, const TouchEvent& e) {
-    if (e.phase != TouchEvent::Phase::Moved ||
-        std::abs(e.y - e.yStart) <= engine::kTakeFocusDistance)
-        return false;
-    if (auto l = list.lock()) l->takeFocus(e);
-    return true;
-}
-
 }  // namespace
 
 Level0::Level0(App& app)

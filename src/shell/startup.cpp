@@ -27,10 +27,18 @@ static void setTheme(AppState& s) {
                           Color::rgb255(141, 222, 132)};
 }
 
-static double bottomInset(App& app) {
+// The extra bottom margin the settings screen's layout code stored for the
+// next start; a stored value that no margin can be (below 0, half the
+// screen or more, not a number) counts as none.
+static double additionalBottomHeight(App& app) {
+    double margin = app.records.number("additionalBottomHeight").value_or(0);
+    return std::isfinite(margin) && margin >= 0 && margin < 240 ? margin : 0;
+}
+
+static double bottomInset(App& app, double margin) {
     engine::System& sys = *app.platform.system;
-    if (sys.isAndroid()) return 30 * app.state.layout.a;
-    return 480 - app.state.layout.topBgY0 - sys.safeAreaHeight();
+    if (sys.isAndroid()) return 30 * app.state.layout.a + margin;
+    return 480 - app.state.layout.topBgY0 - sys.safeAreaHeight() + margin;
 }
 
 void runStartup(App& app) {
@@ -49,9 +57,11 @@ void runStartup(App& app) {
     strip->name = "statusBarStrip";
 
     s.layout.topBgY = 40 * s.layout.a;
-    s.layout.bottomHeight = bottomInset(app);
+    const double margin = additionalBottomHeight(app);
+    s.layout.bottomHeight = bottomInset(app, margin);
     e.timers().start(
-        app.lifetime, 2000, [&app](int) { app.state.layout.bottomHeight = bottomInset(app); }, 3);
+        app.lifetime, 2000,
+        [&app, margin](int) { app.state.layout.bottomHeight = bottomInset(app, margin); }, 3);
 
     if (app.platform.speech)
         app.platform.speech->speak(" ",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dictionaryHosts.h"
 #include "lib/libWebView.h"
 #include "lib/webDictionary.h"
 #include "support/harness.h"
@@ -12,30 +13,13 @@ using testing_support::HarnessOptions;
 
 namespace {
 
-const std::string kCambridgeTw =
-    "https://cam.test/zht/%E6%90%9C%E7%B4%A2/"
-    "%E8%8B%B1%E8%AA%9E-%E6%BC%A2%E8%AA%9E-%E7%B9%81%E9%AB%94/"
-    "direct/?q=";
-const std::string kCambridgeCn =
-    "https://cam.test/zht/%E8%A9%9E%E5%85%B8/"
-    "%E8%8B%B1%E8%AA%9E-%E6%BC%A2%E8%AA%9E-%E7%B0%A1%E9%AB%94/"
-    "direct/?q=";
-const std::string kTranslateTw = "https://tr.test/?hl=zh-TW#en/zh-TW/";
-const std::string kTranslateCn = "https://tr.test/?hl=zh-CN#en/zh-CN/";
-const std::string kOxford = "https://ox.test/definition/english/";
-const std::string kYahoo = "https://yahoo.test/search?p=";
-
-HarnessOptions options() {
-    HarnessOptions o;
-    o.statusBar = 24;
-    o.settings = {{"cambridgeDictionaryHost", "https://cam.test"},
-                  {"haiciDictionaryHost", "https://haici.test"},
-                  {"yahooDictionaryHost", "https://yahoo.test"},
-                  {"oxfordDictionaryHost", "https://ox.test"},
-                  {"translateHost", "https://tr.test"},
-                  {"imageSearchHost", "https://img.test"}};
-    return o;
-}
+using dictionary_hosts::kCambridgeCn;
+using dictionary_hosts::kCambridgeTw;
+using dictionary_hosts::kOxford;
+using dictionary_hosts::kTranslateCn;
+using dictionary_hosts::kTranslateTw;
+using dictionary_hosts::kYahoo;
+using dictionary_hosts::options;
 
 // The app on a screen with a back target, with a full-screen listener under
 // everything that counts the touches reaching the screen.

@@ -140,5 +140,29 @@ TEST_F(DisplayTree, GroupBoxIsTheUnionOfItsChildren) {
     EXPECT_DOUBLE_EQ(g->contentBounds().xMin, 0);
 }
 
+// The platform takes the picture of the whole stage, before the snapshot
+// joins it, with the look asked for.
+TEST_F(DisplayTree, SnapshotsAreTakenOfTheWholeStageByThePlatform) {
+    auto none = engine.newSnapshot(layer(), 160, 240, 320, 480, {});
+    EXPECT_FALSE(none->bitmap) << "a platform without snapshots gives no pixels";
+
+    struct Pixels : engine::Bitmap {};
+    auto pixels = std::make_shared<Pixels>();
+    std::vector<std::string> seen;
+    engine.platform().captureScreen = [&](const Group& root, const engine::SnapshotLook& look) {
+        seen.push_back(root.name + " " + std::to_string(root.numChildren()) + " " +
+                       std::to_string(look.brightness) + " " + std::to_string(look.blur));
+        EXPECT_EQ(engine.stage().overlay()->numChildren(), 0u);
+        return pixels;
+    };
+    auto shot = engine.newSnapshot(*engine.stage().overlay(), 100, 200, 50, 60,
+                                   {.brightness = 0.4, .blur = 2});
+    EXPECT_EQ(seen, std::vector<std::string>{"stage 2 0.400000 2.000000"});
+    EXPECT_EQ(shot->bitmap, pixels);
+    EXPECT_EQ(shot->parent(), engine.stage().overlay().get());
+    EXPECT_EQ(shot->contentBounds().xMin, 75);
+    EXPECT_EQ(shot->contentBounds().yMax, 230);
+}
+
 }  // namespace
 }  // namespace engine_tests

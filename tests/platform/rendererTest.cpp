@@ -173,6 +173,60 @@ TEST_F(RendererTest, ImageTintAlphaFadesIt) {
     EXPECT_EQ(qRed(paint(QSize(320, 480)).pixel(160, 240)), 0);
 }
 
+TEST_F(RendererTest, GradientsRunAcrossTheShapesBoxInTheirDirection) {
+    auto down = engine.newRect(layer(), 80, 240, 100, 400);  // x 30..130, y 40..440
+    down->gradient = engine::Gradient{kRed, Color{0, 0, 1, 1}};
+    down->fill = Color{0, 1, 0, 1};  // the gradient takes its place
+    auto right = engine.newRoundedRect(layer(), 240, 240, 100, 100, 4);  // x 190..290
+    right->gradient =
+        engine::Gradient{Color::grey(1), Color::grey(0), engine::Gradient::Direction::Right};
+    QImage image = paint(QSize(320, 480));
+
+    EXPECT_EQ(qGreen(image.pixel(80, 240)), 0);
+    EXPECT_GT(qRed(image.pixel(80, 42)), 245);
+    EXPECT_LT(qBlue(image.pixel(80, 42)), 10);
+    EXPECT_GT(qBlue(image.pixel(80, 438)), 245);
+    EXPECT_NEAR(qRed(image.pixel(80, 240)), 128, 3);
+    EXPECT_NEAR(qBlue(image.pixel(80, 240)), 128, 3);
+    EXPECT_EQ(qRed(image.pixel(80, 42)), qRed(image.pixel(128, 42))) << "no change across";
+
+    EXPECT_GT(qRed(image.pixel(192, 240)), 245);
+    EXPECT_NEAR(qRed(image.pixel(240, 240)), 128, 3);
+    EXPECT_LT(qRed(image.pixel(288, 240)), 10);
+    EXPECT_EQ(image.pixel(192, 200), image.pixel(192, 280)) << "no change down";
+}
+
+// What a multiplied shape draws is the colour beneath times its own: white
+// keeps it, black blackens it; outside the shape nothing changes.
+TEST_F(RendererTest, MultiplyBlendingDarkensWhatLiesBeneath) {
+    auto under = engine.newRect(layer(), 160, 240, 200, 200);  // x 60..260, y 140..340
+    under->fill = Color{1, 0.5, 0.25, 1};
+    auto over = engine.newRect(layer(), 160, 240, 100, 200);  // x 110..210
+    over->gradient = engine::Gradient{Color::grey(1), Color::grey(0)};
+    over->blend = engine::Blend::Multiply;
+    auto half = engine.newRect(layer(), 240, 240, 20, 20);
+    half->fill = Color::grey(0.5);
+    half->blend = engine::Blend::Multiply;
+    auto after = engine.newRect(layer(), 80, 240, 20, 20);  // drawn normally again
+    after->fill = Color{0, 0, 1, 0.5};
+    QImage image = paint(QSize(320, 480));
+
+    QRgb top = image.pixel(160, 140);
+    EXPECT_GT(qRed(top), 250) << "white keeps the colour";
+    EXPECT_NEAR(qGreen(top), 128, 2);
+    EXPECT_NEAR(qBlue(top), 64, 2);
+    QRgb mid = image.pixel(160, 240);
+    EXPECT_NEAR(qRed(mid), 128, 4);
+    EXPECT_NEAR(qGreen(mid), 64, 4);
+    EXPECT_NEAR(qBlue(mid), 32, 4);
+    EXPECT_LT(qRed(image.pixel(160, 338)), 6) << "black blackens";
+    EXPECT_NEAR(qRed(image.pixel(240, 240)), 128, 2);
+    EXPECT_NEAR(qGreen(image.pixel(240, 240)), 64, 2);
+    EXPECT_EQ(image.pixel(100, 100), kBlack);
+    EXPECT_NEAR(qRed(image.pixel(80, 240)), 128, 2) << "the next shape blends normally";
+    EXPECT_NEAR(qBlue(image.pixel(80, 240)), 160, 2);
+}
+
 TEST_F(RendererTest, PaintLeavesThePainterAsItWas) {
     engine.newRect(layer(), 160, 240, 40, 40)->alpha = 0.5;
     QImage image(320, 480, QImage::Format_ARGB32_Premultiplied);

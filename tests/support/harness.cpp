@@ -14,6 +14,7 @@
 #include "platform/qtImageSource.h"
 #include "platform/qtTextMetrics.h"
 #include "platform/renderer.h"
+#include "platform/screenCapture.h"
 #include "screens.h"
 #include "shell/startup.h"
 
@@ -70,6 +71,11 @@ Harness::Harness(HarnessOptions options)
         auto view = std::make_shared<FakeWebView>();
         webViews.push_back(view);
         return proxyFor(view);
+    };
+    p.captureScreen = [this](const engine::Group& root, const engine::SnapshotLook& look) {
+        return platform::captureScreen(native_->renderer, root,
+                                       QSize(options_.deviceWidth, options_.deviceHeight),
+                                       background(), look);
     };
     engine =
         std::make_unique<engine::Engine>(std::move(p), options_.deviceWidth, options_.deviceHeight);
@@ -282,11 +288,14 @@ static void paintNativeStandIns(QPainter& p, const Harness& h, double sx, double
     }
 }
 
+QColor Harness::background() const {
+    return platform::Renderer::backgroundColor(system.backgroundGrey < 0 ? 1
+                                                                         : system.backgroundGrey);
+}
+
 bool Harness::renderPng(const std::string& path) const {
-    int grey = static_cast<int>(system.backgroundGrey < 0 ? 255 : system.backgroundGrey * 255);
-    QImage image = native_->renderer.render(engine->stage().root(),
-                                            QSize(options_.deviceWidth, options_.deviceHeight),
-                                            QColor(grey, grey, grey));
+    QImage image = native_->renderer.render(
+        engine->stage().root(), QSize(options_.deviceWidth, options_.deviceHeight), background());
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     paintNativeStandIns(p, *this, options_.deviceWidth / 320.0, options_.deviceHeight / 480.0);

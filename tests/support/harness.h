@@ -3,6 +3,7 @@
 // text metrics and the real renderer. Tests drive it as a person would.
 #pragma once
 
+#include <QColor>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -98,6 +99,9 @@ public:
 
 private:
     struct Native;
+    // The window's background grey, white until the app sets one.
+    QColor background() const;
+
     HarnessOptions options_;
     std::filesystem::path documents_;
     bool ownsDocuments_;

@@ -21,6 +21,7 @@ const Table kTables[] = {
     quizAssets,          // quizzes: tick, cross, speakers, magnifier, bulb, results marks
     ringAssets,          // the progress ring's discs and masks
     articleAssets,       // the model essays' prompt pictures
+    moreAssets,          // the rows of the menu "其它功能"
 };
 
 }  // namespace

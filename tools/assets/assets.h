@@ -59,6 +59,7 @@ std::vector<Asset> examQuestionAssets();
 std::vector<Asset> quizAssets();
 std::vector<Asset> ringAssets();
 std::vector<Asset> articleAssets();
+std::vector<Asset> moreAssets();
 
 // Every image, in the order the tables list them.
 std::vector<Asset> allAssets();

@@ -7,9 +7,7 @@ namespace {
 // Logs in with the test account and opens the first word of the first unit
 // of the first shipped book, as a student would.
 void openFirstCard(testing_support::Harness& h) {
-    h.textInputs.at(h.textInputs.size() - 2)->type("tour");
-    h.textInputs.back()->type("tour");
-    h.tapText("登入");
+    logIn(h);
     h.advance(400);
     h.tapText("國中基礎單字 第一冊");
     h.advance(400);
@@ -20,9 +18,7 @@ void openFirstCard(testing_support::Harness& h) {
 }
 
 testing_support::HarnessOptions cardOptions(const Tour& tour) {
-    auto options = tour.options;
-    options.settings["testAccountName"] = "tour";
-    options.settings["testAccountPassword"] = "tour";
+    auto options = withTestAccount(tour);
     options.documents["note.json"] = R"({"school": "ch 念 k，不念 tʃ。\n複數：schools"})";
     return options;
 }

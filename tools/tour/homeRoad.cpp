@@ -3,14 +3,9 @@
 namespace tour {
 
 void homeRoad(Tour& tour) {
-    // The test account's class sees every shipped book.
-    auto options = tour.options;
-    options.settings["testAccountName"] = "tour";
-    options.settings["testAccountPassword"] = "tour";
+    auto options = withTestAccount(tour);
     testing_support::Harness h(options);
-    h.textInputs.at(h.textInputs.size() - 2)->type("tour");
-    h.textInputs.back()->type("tour");
-    h.tapText("登入");
+    logIn(h);
     tour.shot(h, "level0-light");
 
     h.tapNamed("menuButton");

@@ -6,16 +6,12 @@ namespace tour {
 // From the home screen into a shipped book: its units, a unit's words in each
 // sort order, the familiarity popup and the review of missed words.
 void studyRoad(Tour& tour) {
-    auto options = tour.options;
-    options.settings["testAccountName"] = "tour";
-    options.settings["testAccountPassword"] = "tour";
+    auto options = withTestAccount(tour);
     // A few marks, so the list shows every familiarity colour and hearts.
     options.documents["memory.json"] = R"({"school": 1, "teacher": 2, "classroom": 3})";
     options.documents["saveWords.json"] = R"({"teacher": 1, "homework": 1})";
     testing_support::Harness h(options);
-    h.textInputs.at(h.textInputs.size() - 2)->type("tour");
-    h.textInputs.back()->type("tour");
-    h.tapText("登入");
+    logIn(h);
     h.tapText("國中基礎單字 第一冊");
     tour.shot(h, "level");
 

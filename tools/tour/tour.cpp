@@ -21,6 +21,19 @@ void Tour::shot(testing_support::Harness& h, const std::string& name) {
     }
 }
 
+testing_support::HarnessOptions withTestAccount(const Tour& tour) {
+    auto options = tour.options;
+    options.settings["testAccountName"] = "tour";
+    options.settings["testAccountPassword"] = "tour";
+    return options;
+}
+
+void logIn(testing_support::Harness& h) {
+    h.textInputs.at(h.textInputs.size() - 2)->type("tour");
+    h.textInputs.back()->type("tour");
+    h.tapText("登入");
+}
+
 }  // namespace tour
 
 int main(int argc, char** argv) {

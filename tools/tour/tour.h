@@ -26,12 +26,18 @@ public:
     testing_support::HarnessOptions options;
 };
 
+// The tour's options with the test account, whose class sees every
+// shipped book, and the login with it from the login screen.
+testing_support::HarnessOptions withTestAccount(const Tour& tour);
+void logIn(testing_support::Harness& h);
+
 void startupRoad(Tour& tour);
 void loginRoad(Tour& tour);
 void homeRoad(Tour& tour);
 void studyRoad(Tour& tour);
 void webRoad(Tour& tour);
 void cardRoad(Tour& tour);
+void settingRoad(Tour& tour);
 
 // The stretches of the road, in the order a student meets them; a new part of
 // the app adds its file and one line here.
@@ -43,6 +49,7 @@ inline constexpr Road kRoads[] = {
     studyRoad,    // unit list, word list in its orders, familiarity popup, review
     webRoad,      // the web overlay and its chooser, the feedback form
     cardRoad,     // the word card: light, dark, note, familiarity, note editor
+    settingRoad,  // menu 其它功能, settings and colour picker, toolbar, overlay forms
 };
 
 }  // namespace tour

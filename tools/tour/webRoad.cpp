@@ -7,13 +7,9 @@ namespace tour {
 // pictures show the overlay's bar and chooser, and the feedback screen's
 // button, over whatever lies beneath the page.
 void webRoad(Tour& tour) {
-    auto options = tour.options;
-    options.settings["testAccountName"] = "tour";
-    options.settings["testAccountPassword"] = "tour";
+    auto options = withTestAccount(tour);
     testing_support::Harness h(options);
-    h.textInputs.at(h.textInputs.size() - 2)->type("tour");
-    h.textInputs.back()->type("tour");
-    h.tapText("登入");
+    logIn(h);
     h.advance(400);
 
     const auto& s = h.app->state;
