@@ -18,6 +18,7 @@ const Table kTables[] = {
     checkBoxAssets,      // check boxes
     examPassageAssets,   // past-exam passage pictures
     examQuestionAssets,  // past-exam question and option pictures
+    examListAssets,      // past-exam paper list and statistics: icon, heart, marks
 };
 
 }  // namespace
