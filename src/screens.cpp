@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "exams/pastExamPage2.h"
 #include "shell/forms.h"
 #include "shell/level0.h"
 #include "shell/loginPage.h"
@@ -28,6 +29,8 @@ const Entry kScreens[] = {
     {"level", make<Level>},          // a book's units
     {"words", make<Words>},          // a unit's word list, or the mistakes of a quiz
     {"words1", make<Words1>},        // the word card
+
+    {"pastExamPage2", make<PastExamPage2>},  // a section's papers, starting a run
 };
 
 }  // namespace
