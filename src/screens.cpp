@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "exams/pastExamPage1.h"
 #include "exams/pastExamPage2.h"
 #include "shell/forms.h"
 #include "shell/level0.h"
@@ -30,6 +31,7 @@ const Entry kScreens[] = {
     {"words", make<Words>},          // a unit's word list, or the mistakes of a quiz
     {"words1", make<Words1>},        // the word card
 
+    {"pastExamPage1", make<PastExamPage1>},  // past exams: kind and section
     {"pastExamPage2", make<PastExamPage2>},  // a section's papers, starting a run
 };
 
