@@ -2,6 +2,7 @@
 
 #include "exams/pastExamPage1.h"
 #include "exams/pastExamPage2.h"
+#include "exams/pastExamStatistics.h"
 #include "shell/forms.h"
 #include "shell/level0.h"
 #include "shell/loginPage.h"
@@ -31,8 +32,9 @@ const Entry kScreens[] = {
     {"words", make<Words>},          // a unit's word list, or the mistakes of a quiz
     {"words1", make<Words1>},        // the word card
 
-    {"pastExamPage1", make<PastExamPage1>},  // past exams: kind and section
-    {"pastExamPage2", make<PastExamPage2>},  // a section's papers, starting a run
+    {"pastExamPage1", make<PastExamPage1>},            // past exams: kind and section
+    {"pastExamPage2", make<PastExamPage2>},            // a section's papers, starting a run
+    {"pastExamStatistics", make<PastExamStatistics>},  // the attempts at a section
 };
 
 }  // namespace
