@@ -32,6 +32,7 @@ void homeRoad(Tour& tour);
 void studyRoad(Tour& tour);
 void webRoad(Tour& tour);
 void cardRoad(Tour& tour);
+void examChoiceRoad(Tour& tour);
 
 // The stretches of the road, in the order a student meets them; a new part of
 // the app adds its file and one line here.
@@ -43,6 +44,8 @@ inline constexpr Road kRoads[] = {
     studyRoad,    // unit list, word list in its orders, familiarity popup, review
     webRoad,      // the web overlay and its chooser, the feedback form
     cardRoad,     // the word card: light, dark, note, familiarity, note editor
+
+    examChoiceRoad,  // past exams: kinds and sections, a section's papers, its attempts
 };
 
 }  // namespace tour
