@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/widgets/tableView.h"
 #include "examSet.h"
 #include "exams/examSets.h"
 #include "exams/examState.h"
 #include "frameFraction.h"
+#include "support/findTable.h"
 #include "support/harness.h"
 
 namespace {
@@ -40,15 +40,6 @@ testing_support::HarnessOptions student() {
     return o;
 }
 
-const engine::TableView* findList(const engine::Group& group) {
-    for (const auto& child : group.children()) {
-        if (auto list = dynamic_cast<const engine::TableView*>(child.get())) return list;
-        if (child->kind() == engine::DisplayObject::Kind::Group)
-            if (auto found = findList(static_cast<const engine::Group&>(*child))) return found;
-    }
-    return nullptr;
-}
-
 // Each iteration is a visit of `scene`, built afresh.
 void visit(benchmark::State& state, const char* scene, const char* section, size_t expectedRows) {
     testing_support::Harness h(student());
@@ -65,7 +56,8 @@ void visit(benchmark::State& state, const char* scene, const char* section, size
             scenes.releaseRemoved();
         });
     }
-    const engine::TableView* list = scenes.current() ? findList(scenes.current()->view()) : nullptr;
+    const engine::TableView* list =
+        scenes.current() ? testing_support::findTable(scenes.current()->view()) : nullptr;
     if (h.scene() != scene || !list || list->rowCount() != expectedRows)
         state.SkipWithError("the screen was not built with its rows");
     fraction.report(state);

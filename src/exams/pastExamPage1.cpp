@@ -4,7 +4,7 @@
 
 #include "core/jsonTable.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/tableView.h"
+#include "exams/examList.h"
 #include "exams/examSections.h"
 #include "exams/examState.h"
 #include "lib/btn.h"
@@ -28,7 +28,6 @@ struct Tab {
 const Tab kTabs[] = {{"學 測", "學測"}, {"指 考", "指考"}, {"國中會考", "國中教育會考"}};
 
 const double kTabHeight = 36;  // x a
-const double kRowHeight = 50;  // x a
 
 }  // namespace
 
@@ -46,7 +45,7 @@ void PastExamPage1::build() {
     const AppState& s = app_.state;
     exams::examState(app_).rowLabelSize = 14.6 * s.layout.ipadScale;
 
-    e.newRect(view(), 160, 240, 320, 480)->fill = Color::grey(s.theme.mainBgColor);
+    exams::examBackground(app_, view());
 
     // The settings gear lies under the title bar, and the back arrow covers
     // its button whole: a tap there goes home.
@@ -129,39 +128,22 @@ void PastExamPage1::addSections(engine::Group& group) {
     const std::string marked =
         mark != last.end() && mark->is_string() ? mark->get<std::string>() : std::string();
 
-    const double top = s.layout.topBgY0 + s.layout.topBgY + kTabHeight * s.layout.a;
-    const double bottom = 480 - s.layout.bottomHeight;
-    auto list = engine::TableView::make(
-        app_.engine, group,
-        {.left = 0,
-         .top = top,
-         .width = 320,
-         .height = std::max(0.0, bottom - top),
-         .hideBackground = true,
-         .onRowRender =
-             [this](const engine::RowEvent& row) {
-                 const AppState& st = app_.state;
-                 if (row.index >= sections_.size()) return;
-                 const double height = kRowHeight * st.layout.a;
-                 auto label = app_.engine.newText(
-                     *row.row, std::string(kNumerals[row.index]) + "、" + sections_[row.index], 20,
-                     height / 2, Font::system(), exams::examState(app_).rowLabelSize, 280);
-                 label->anchorX = 0;
-                 label->fill = Color::grey(std::abs(0.86 - st.theme.mainBgColor));
-             },
-         .onRowTouch =
-             [this](const engine::RowTouchEvent& touch) {
-                 if (touch.phase == engine::RowTouchEvent::Phase::Tap &&
-                     touch.index < sections_.size())
-                     openSection(sections_[touch.index]);
-             }});
     // The list numbers its rows "一" to "十": a kind has no more sections.
-    for (size_t i = 0; i < sections_.size() && i < std::size(kNumerals); ++i)
-        list->insertRow(
-            {.rowHeight = kRowHeight * s.layout.a,
-             .rowColor = {sections_[i] == marked ? s.theme.color(0.2) : Color{1, 1, 1, 0},
-                          Color::grey(0.5, 0.2)},
-             .lineColor = Color::grey(0.5, 0.35)});
+    if (sections_.size() > std::size(kNumerals)) sections_.resize(std::size(kNumerals));
+    std::optional<size_t> tinted;
+    for (size_t i = 0; i < sections_.size(); ++i)
+        if (sections_[i] == marked) tinted = i;
+    exams::examList(app_, group,
+                    {.top = s.layout.topBgY0 + s.layout.topBgY + kTabHeight * s.layout.a,
+                     .rows = sections_.size(),
+                     .tinted = tinted,
+                     .render =
+                         [this](engine::Group& row, size_t index, double height) {
+                             exams::rowLabel(
+                                 app_, row, std::string(kNumerals[index]) + "、" + sections_[index],
+                                 height);
+                         },
+                     .open = [this](size_t index) { openSection(sections_.at(index)); }});
 }
 
 void PastExamPage1::chooseKind(const std::string& kind) {

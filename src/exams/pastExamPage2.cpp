@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "exams/attemptList.h"
 #include "exams/clockSeed.h"
+#include "exams/examList.h"
 #include "exams/examRuns.h"
 #include "exams/examSets.h"
 #include "exams/examSources.h"
@@ -27,7 +28,6 @@ namespace {
 const char* kBookmarks = "pastExam.json";
 const char* kLastPapers = "pastExamSelect2.json";
 const char* kRandomTest = "隨機試題";
-const double kRowHeight = 50;  // x a
 
 // The key of the last-paper map: the kind directly followed by the section.
 std::string lastPaperKey(const exams::ExamState& es) {
@@ -66,8 +66,7 @@ void PastExamPage2::build() {
     const bool hasAttempts =
         !exams::attemptsOf(history, exams::historyKey(es.select0, es.select1)).empty();
 
-    app_.engine.newRect(view(), 160, 240, 320, 480)->fill =
-        Color::grey(app_.state.theme.mainBgColor);
+    exams::examBackground(app_, view());
     addList();
     addTitleBar(hasAttempts);
 }
@@ -96,42 +95,23 @@ void PastExamPage2::addTitleBar(bool hasAttempts) {
 
 void PastExamPage2::addList() {
     const AppState& s = app_.state;
-    const exams::ExamState& es = exams::examState(app_);
-    const double top = s.layout.topBgY0 + s.layout.topBgY;
-    const double bottom = 480 - s.layout.bottomHeight;
-    list_ = engine::TableView::make(
-        app_.engine, view(),
-        {.left = 0,
-         .top = top,
-         .width = 320,
-         .height = std::max(0.0, bottom - top),
-         .hideBackground = true,
-         .onRowRender =
-             [this](const engine::RowEvent& row) {
-                 renderRow(*row.row, row.index, kRowHeight * app_.state.layout.a);
-             },
-         .onRowTouch =
-             [this](const engine::RowTouchEvent& touch) {
-                 if (touch.phase == engine::RowTouchEvent::Phase::Tap && !markerUsed_)
-                     startRun(touch.index, false);
+    list_ = exams::examList(
+        app_, view(),
+        {.top = s.layout.topBgY0 + s.layout.topBgY,
+         .rows = listed_.size() + 1,
+         .tinted = storedRow(loadJsonMap(app_, kLastPapers), lastPaperKey(exams::examState(app_))),
+         .render = [this](engine::Group& row, size_t index,
+                          double height) { renderRow(row, index, height); },
+         .open =
+             [this](size_t index) {
+                 if (!markerUsed_) startRun(index, false);
              }});
-
-    const size_t tinted = storedRow(loadJsonMap(app_, kLastPapers), lastPaperKey(es));
-    for (size_t i = 0; i <= listed_.size(); ++i)
-        list_->insertRow({.rowHeight = kRowHeight * s.layout.a,
-                          .rowColor = {i == tinted ? s.theme.color(0.2) : Color{1, 1, 1, 0},
-                                       Color::grey(0.5, 0.2)},
-                          .lineColor = Color::grey(0.5, 0.35)});
 }
 
 void PastExamPage2::renderRow(engine::Group& row, size_t index, double height) {
-    const AppState& s = app_.state;
     if (index > listed_.size()) return;
-    const std::string label = index == 0 ? kRandomTest : exams::paperTitle(listed_[index - 1].year);
-    auto text = app_.engine.newText(row, label, 20, height / 2, Font::system(),
-                                    exams::examState(app_).rowLabelSize, 240);
-    text->anchorX = 0;
-    text->fill = Color::grey(std::abs(0.86 - s.theme.mainBgColor));
+    exams::rowLabel(app_, row,
+                    index == 0 ? kRandomTest : exams::paperTitle(listed_[index - 1].year), height);
     if (counts_[index] != 0) addMarker(row, index, height);
 }
 

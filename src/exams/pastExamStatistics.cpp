@@ -4,6 +4,7 @@
 
 #include "core/jsonTable.h"
 #include "engine/widgets/button.h"
+#include "exams/examList.h"
 #include "exams/examState.h"
 #include "lib/btn.h"
 #include "lib/topBar.h"
@@ -15,8 +16,6 @@ using engine::Font;
 using engine::TouchEvent;
 
 namespace {
-
-const double kRowHeight = 54;  // x a
 
 std::string currentKey(App& app) {
     const exams::ExamState& es = exams::examState(app);
@@ -33,7 +32,7 @@ void PastExamStatistics::build() {
     const AppState& s = app_.state;
     attempts_ = exams::attemptsOf(loadJsonMap(app_, exams::kHistoryFile), currentKey(app_));
 
-    e.newRect(view(), 160, 240, 320, 480)->fill = Color::grey(s.theme.mainBgColor);
+    exams::examBackground(app_, view());
     addList();
     addTopBar(app_, "成績統計", 160, view());
     backBtn(
@@ -60,22 +59,14 @@ void PastExamStatistics::build() {
 
 void PastExamStatistics::addList() {
     const AppState& s = app_.state;
-    const double top = s.layout.topBgY0 + s.layout.topBgY;
-    const double bottom = 480 - s.layout.bottomHeight;
-    const double height = kRowHeight * s.layout.a;
-    list_ = engine::TableView::make(app_.engine, view(),
-                                    {.left = 0,
-                                     .top = top,
-                                     .width = 320,
-                                     .height = std::max(0.0, bottom - top),
-                                     .hideBackground = true,
-                                     .onRowRender = [this, height](const engine::RowEvent& row) {
-                                         renderRow(*row.row, row.index, height);
-                                     }});
-    for (size_t i = 0; i < attempts_.size(); ++i)
-        list_->insertRow({.rowHeight = height,
-                          .rowColor = {Color{1, 1, 1, 0}, s.theme.color(0.1)},
-                          .lineColor = Color::grey(0.5, 0.35)});
+    list_ = exams::examList(app_, view(),
+                            {.top = s.layout.topBgY0 + s.layout.topBgY,
+                             .rows = attempts_.size(),
+                             .rowHeight = 54,
+                             .pressed = s.theme.color(0.1),
+                             .render = [this](engine::Group& row, size_t index, double height) {
+                                 renderRow(row, index, height);
+                             }});
 }
 
 void PastExamStatistics::renderRow(engine::Group& row, size_t index, double height) {

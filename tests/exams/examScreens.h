@@ -12,6 +12,7 @@
 #include "engine/widgets/tableView.h"
 #include "exams/examSets.h"
 #include "exams/examState.h"
+#include "support/findTable.h"
 #include "support/harness.h"
 #include "support/testScreen.h"
 
@@ -83,15 +84,6 @@ inline void addStandIns(Harness& h) {
         });
 }
 
-inline engine::TableView* findTable(engine::Group& group) {
-    for (const auto& child : group.children()) {
-        if (auto table = dynamic_cast<engine::TableView*>(child.get())) return table;
-        if (child->kind() == engine::DisplayObject::Kind::Group)
-            if (auto found = findTable(static_cast<engine::Group&>(*child))) return found;
-    }
-    return nullptr;
-}
-
 // A row of the list on show, as drawn: its texts in drawing order and the
 // fill of its background.
 struct Row {
@@ -111,7 +103,7 @@ inline void collectTexts(const engine::Group& group, std::vector<std::string>& o
 // The rendered rows of the list of the screen on show, top to bottom.
 inline std::vector<Row> rows(const Harness& h) {
     engine::Scene* scene = h.engine->scenes().current();
-    engine::TableView* table = scene ? findTable(scene->view()) : nullptr;
+    engine::TableView* table = scene ? testing_support::findTable(scene->view()) : nullptr;
     if (!table) throw std::runtime_error("no list on " + h.scene());
     std::vector<Row> out;
     for (const auto& child : table->content().children()) {
