@@ -1,5 +1,8 @@
 #include "screens.h"
 
+#include "exams/pastExamPage1.h"
+#include "exams/pastExamPage2.h"
+#include "exams/pastExamStatistics.h"
 #include "lookup/more.h"
 #include "shell/forms.h"
 #include "shell/level0.h"
@@ -24,14 +27,17 @@ struct Entry {
     std::unique_ptr<engine::Scene> (*make)(App&);
 };
 const Entry kScreens[] = {
-    {"loginPage", make<LoginPage>},  // login with the school account
-    {"level0", make<Level0>},        // home: the class's word books, side menu
-    {"forms", make<Forms>},          // the feedback form
-    {"setting", make<Setting>},      // theme colour, dark mode, dictionary pages' Chinese
-    {"level", make<Level>},          // a book's units
-    {"words", make<Words>},          // a unit's word list, or the mistakes of a quiz
-    {"words1", make<Words1>},        // the word card
-    {"more", make<More>},            // the toolbar's menu: question banks, lookup, settings
+    {"loginPage", make<LoginPage>},          // login with the school account
+    {"level0", make<Level0>},                // home: the class's word books, side menu
+    {"forms", make<Forms>},                  // the feedback form
+    {"setting", make<Setting>},              // theme colour, dark mode, dictionary pages' Chinese
+    {"level", make<Level>},                  // a book's units
+    {"words", make<Words>},                  // a unit's word list, or the mistakes of a quiz
+    {"words1", make<Words1>},                // the word card
+    {"more", make<More>},                    // the toolbar's menu: question banks, lookup, settings
+    {"pastExamPage1", make<PastExamPage1>},  // past exams: kind and section
+    {"pastExamPage2", make<PastExamPage2>},  // a section's papers, starting a run
+    {"pastExamStatistics", make<PastExamStatistics>},  // the attempts at a section
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "exams/examSources.h"
 
-#include "exams/examTexts.h"
 #include "exams/questionSet.h"
 
 namespace app::exams {
@@ -72,10 +71,11 @@ QuestionList sectionQuestions(const QuestionList& set, std::optional<int> type,
     return questions;
 }
 
-QuestionList sectionQuestions(std::string_view kind, std::string_view section) {
+QuestionList sectionQuestions(std::string_view kind, std::string_view section,
+                              const SetTexts& texts) {
     auto source = sourceOf(kind, section);
     if (!source) return {};
-    return sectionQuestions(decodeQuestionSet(embeddedText(source->set)), source->type, section);
+    return sectionQuestions(decodeQuestionSet(texts(source->set)), source->type, section);
 }
 
 }  // namespace app::exams

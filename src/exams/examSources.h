@@ -2,10 +2,12 @@
 // give every question of a passage its passage and its word bank.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "exams/examQuestion.h"
+#include "exams/examTexts.h"
 
 namespace app::exams {
 
@@ -39,8 +41,13 @@ bool isVocabularySection(std::string_view section);
 QuestionList sectionQuestions(const QuestionList& set, std::optional<int> type,
                               std::string_view section);
 
-// The questions of `section` of `kind` from the compiled-in data. Decodes the
-// one set that the section reads, afresh at each call.
-QuestionList sectionQuestions(std::string_view kind, std::string_view section);
+// The text of the set named `name`, or "" when there is none.
+using SetTexts = std::function<std::string_view(std::string_view name)>;
+
+// The questions of `section` of `kind` from the sets of `texts` (the
+// compiled-in data unless given). Decodes the one set that the section reads,
+// afresh at each call.
+QuestionList sectionQuestions(std::string_view kind, std::string_view section,
+                              const SetTexts& texts = embeddedText);
 
 }  // namespace app::exams

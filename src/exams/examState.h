@@ -13,6 +13,9 @@ namespace app::exams {
 struct ExamState {
     std::string select0;  // the exam kind
     std::string select1;  // the section
+    // The text size of the rows of the section and paper lists, set by the
+    // section screen as it builds (14.6 x ipadScale).
+    double rowLabelSize = 14.6;
     // The paper's year, or the text "隨機試題" for a random test, from the
     // start of a run on.
     FieldValue select2;

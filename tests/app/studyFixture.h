@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/widgets/tableView.h"
+#include "support/findTable.h"
 #include "support/harness.h"
 #include "support/testScreen.h"
 
@@ -38,14 +39,7 @@ inline void openBook(Harness& h, std::vector<std::string> titles, int position =
     h.advance(10);
 }
 
-inline engine::TableView* findTable(engine::Group& group) {
-    for (const auto& child : group.children()) {
-        if (auto table = dynamic_cast<engine::TableView*>(child.get())) return table;
-        if (child->kind() == engine::DisplayObject::Kind::Group)
-            if (auto found = findTable(static_cast<engine::Group&>(*child))) return found;
-    }
-    return nullptr;
-}
+using testing_support::findTable;
 
 // The list of the screen on show.
 inline engine::TableView& list(const Harness& h) {

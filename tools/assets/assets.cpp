@@ -22,6 +22,7 @@ const Table kTables[] = {
     ringAssets,          // the progress ring's discs and masks
     articleAssets,       // the model essays' prompt pictures
     moreAssets,          // the rows of the menu "其它功能"
+    examListAssets,      // past-exam paper list and statistics: icon, heart, marks
 };
 
 }  // namespace

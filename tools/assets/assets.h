@@ -60,6 +60,7 @@ std::vector<Asset> quizAssets();
 std::vector<Asset> ringAssets();
 std::vector<Asset> articleAssets();
 std::vector<Asset> moreAssets();
+std::vector<Asset> examListAssets();
 
 // Every image, in the order the tables list them.
 std::vector<Asset> allAssets();

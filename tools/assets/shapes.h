@@ -24,6 +24,9 @@ void softShadow(QPainter& p, const QRectF& rect, double radius, double spread,
 // A pen with round caps and joins, the line style of every icon.
 QPen roundPen(const QColor& colour, double width);
 
+// A heart filling `box`, its lobes at the top.
+QPainterPath heart(const QRectF& box);
+
 // An open book seen from the front: two pages whose edges sag `sag` units
 // towards the spine, each page a closed outline, filling `box`.
 QPainterPath openBook(const QRectF& box, double sag);
