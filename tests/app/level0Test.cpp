@@ -9,6 +9,7 @@
 #include "engine/widgets/scrollView.h"
 #include "shell/level0.h"
 #include "support/harness.h"
+#include "support/listDrags.h"
 #include "support/testScreen.h"
 
 using testing_support::addTestScreen;
@@ -195,6 +196,27 @@ TEST(Level0, ATapOpensTheBookAndADragOnlyScrolls) {
             EXPECT_EQ(h.app->state.shell.levelSelect, 0);
             EXPECT_EQ(bookList(h).contentOffsetY(), std::min(0.0, c.dy));
         }
+    }
+}
+
+TEST(Level0, ADragThatGoesSidewaysFirstStaysWithTheBookOrTheMenuRow) {
+    for (const auto& drag : testing_support::listDrags()) {
+        SCOPED_TRACE(drag.name);
+        Harness h(withCatalogue(numberedBooks(12)));
+        addTargets(h);
+        openHome(h);
+        h.dragThrough(testing_support::pathFrom(centreOf(h, "Book 3"), drag));
+        EXPECT_EQ(h.scene(), drag.opens ? "level" : "level0");
+        EXPECT_EQ(h.app->state.shell.levelSelect, drag.opens ? 3 : 0);
+        if (!drag.opens) {
+            EXPECT_EQ(bookList(h).contentOffsetY(), drag.scrolls ? -20 : 0);
+        }
+
+        openHome(h);
+        openMenu(h);
+        h.dragThrough(testing_support::pathFrom(centreOf(h, "單字查詢"), drag));
+        EXPECT_EQ(h.scene(), drag.opens ? "dic" : "level0");
+        EXPECT_EQ(h.sound.played.size(), drag.opens ? 1u : 0u);
     }
 }
 

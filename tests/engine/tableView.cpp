@@ -173,7 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
         RowTouchCase{
             "swipe left", {250, 220}, {150, 230}, {"press 3", "release 3", "swipeLeft 3"}, 0},
         RowTouchCase{
-            "swipe right", {50, 220}, {150, 215}, {"press 3", "release 3", "swipeRight 3"}, 0}));
+            "swipe right", {50, 220}, {150, 215}, {"press 3", "release 3", "swipeRight 3"}, 0},
+        RowTouchCase{"diagonal, more sideways",
+                     {160, 160},
+                     {180, 145},
+                     {"press 1", "release 1", "swipeRight 1"},
+                     0},
+        RowTouchCase{"diagonal, more up", {160, 160}, {175, 140}, {"press 1"}, -20}));
 
 TEST_F(TableViews, APressedRowShowsItsOverColourUntilTheTouchEnds) {
     makeTable(100);
@@ -196,6 +202,44 @@ TEST_F(TableViews, ASwipeThatTurnsVerticalStillDoesNotScroll) {
     touch(Phase::Ended, 130, 100);
     EXPECT_EQ(table->contentOffsetY(), 0);
     EXPECT_EQ(touches, (Log{"press 1", "release 1"}));
+}
+
+TEST_F(TableViews, AReleaseTellsWhetherTheTouchEndedOnItsRow) {
+    std::vector<bool> onRow;
+    table = TableView::make(engine, layer(),
+                            {.left = 0,
+                             .top = 100,
+                             .width = 320,
+                             .height = 200,
+                             .onRowTouch = [&](const RowTouchEvent& e) {
+                                 if (e.phase == RowTouchEvent::Phase::Release)
+                                     onRow.push_back(e.onRow);
+                             }});
+    for (int i = 0; i < 10; ++i) insert();
+    drag({100, 160}, {130, 162});  // row 1 spans 140 to 180
+    drag({100, 160}, {130, 162}, 5, false);
+    touch(Phase::Moved, 130, 100);  // kept by the row, so it never scrolls
+    touch(Phase::Ended, 130, 100);
+    EXPECT_EQ(table->contentOffsetY(), 0);
+    EXPECT_EQ(onRow, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TableViews, WithAnyMoveCancellingASidewaysMoveIsNoSwipe) {
+    table =
+        TableView::make(engine, layer(),
+                        {.left = 0,
+                         .top = 100,
+                         .width = 320,
+                         .height = 200,
+                         .tapCancel = engine::TapCancel::AnyMove,
+                         .onRowTouch = [&](const RowTouchEvent& e) {
+                             touches.push_back(phaseName(e.phase) + " " + std::to_string(e.index));
+                         }});
+    for (int i = 0; i < 10; ++i) insert();
+    drag({250, 220}, {150, 230});
+    tap(160, 160);
+    EXPECT_EQ(touches, (Log{"press 3", "press 1", "release 1", "tap 1"}));
+    EXPECT_EQ(table->contentOffsetY(), 0);
 }
 
 TEST_F(TableViews, RowsKeptOutsideTheWindowTakeNoTouch) {
