@@ -18,6 +18,10 @@ using json = nlohmann::json;
 
 namespace {
 
+// The side menu's tap, on the channel of button sounds.
+const char* kMenuSound = "sound/btn.mp3";
+const int kButtonSoundChannel = 2;
+
 const double kMenuWidth = 180;
 const double kSlideMs = 150;
 const double kRowHeight = 38;
@@ -42,7 +46,10 @@ int positionRecord(const App& app, const std::string& key) {
 }  // namespace
 
 Level0::Level0(App& app)
-    : Screen(app, {.back = Back::unset(), .alsoRemove = {"words", "words1", "level", "dic"}}) {}
+    : Screen(app, {.back = Back::unset(), .alsoRemove = {"words", "words1", "level", "dic"}}) {
+    // Decoded as the module loads, so the first tap plays at once.
+    if (app.platform.sound) app.platform.sound->load(kMenuSound);
+}
 
 void Level0::build() {
     AppState& s = app_.state;
@@ -166,7 +173,7 @@ void Level0::addMenuRow(const std::shared_ptr<engine::ScrollView>& rows, int num
                           .onRelease =
                               [this, number](const TouchEvent&) {
                                   if (app_.platform.sound)
-                                      app_.platform.sound->play("sound/btn.mp3");
+                                      app_.platform.sound->play(kMenuSound, kButtonSoundChannel);
                                   app_.state.shell.menuSelect = number;
                                   app_.saveRecord("menuSelect", number);
                                   app_.engine.scenes().gotoScene(kMenuRows[number - 1].scene);

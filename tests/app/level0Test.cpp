@@ -21,6 +21,9 @@ namespace {
 
 const char* kTargets[] = {"level", "pastExamPage1", "articles", "dic", "forms"};
 
+// A menu row's sound, on the channel of button sounds.
+const std::vector<testing_support::PlayedSound> kMenuTap = {{"sound/btn.mp3", 2}};
+
 json numberedBooks(int count) {
     json books = json::array();
     for (int i = 1; i <= count; ++i)
@@ -256,8 +259,10 @@ TEST(Level0, EachMenuRowClicksRecordsItselfAndGoesToItsScreen) {
         openHome(h);
         openMenu(h);
         ASSERT_TRUE(h.app->state.shell.menuMode);
+        EXPECT_EQ(h.sound.loaded, std::vector<std::string>{"sound/btn.mp3"})
+            << "decoded as the screen loads, before the first tap";
         ASSERT_TRUE(h.tapText(c.label));
-        EXPECT_EQ(h.sound.played, std::vector<std::string>{"sound/btn.mp3"});
+        EXPECT_EQ(h.sound.played, kMenuTap);
         EXPECT_EQ(h.scene(), c.scene);
         EXPECT_EQ(h.app->state.shell.menuSelect, c.number);
         EXPECT_EQ(h.document("menuSelect"), std::to_string(c.number));
@@ -278,7 +283,7 @@ TEST(Level0, ARowGoingToAScreenNotBuiltYetLogsAndStays) {
     openHome(h);
     openMenu(h);
     ASSERT_TRUE(h.tapText("作文佳作"));
-    EXPECT_EQ(h.sound.played, std::vector<std::string>{"sound/btn.mp3"});
+    EXPECT_EQ(h.sound.played, kMenuTap);
     EXPECT_TRUE(logged(h, "gotoScene: no scene named articles"));
     EXPECT_EQ(h.scene(), "level0");
     EXPECT_EQ(h.document("menuSelect"), "2");

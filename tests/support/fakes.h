@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -75,11 +76,25 @@ public:
     engine::SpeechEvents current;
 };
 
+struct PlayedSound {
+    std::string path;
+    int channel = 0;
+    bool operator==(const PlayedSound&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const PlayedSound& p) {
+        return out << p.path << " on channel " << p.channel;
+    }
+};
+
 class FakeSound : public engine::Sound {
 public:
-    void play(const std::string& path) override { played.push_back(path); }
+    void load(const std::string& path, std::function<void(bool)> done) override {
+        loaded.push_back(path);
+        if (done) done(true);
+    }
+    void play(const std::string& path, int channel) override { played.push_back({path, channel}); }
     void setVolume(double v, int channel) override { volumes[channel] = v; }
-    std::vector<std::string> played;
+    std::vector<std::string> loaded;
+    std::vector<PlayedSound> played;
     std::map<int, double> volumes;
 };
 
