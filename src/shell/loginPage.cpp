@@ -23,6 +23,11 @@ struct DeviceCheck {
     engine::TimerHandle timer;
 };
 
+// The number of the latest login request: only its answer counts.
+struct LoginRequests {
+    unsigned latest = 0;
+};
+
 std::string loginUrl(const App& app, const std::string& path) {
     return app.settings.text("loginHost") + path;
 }
@@ -168,7 +173,6 @@ void LoginPage::build() {
 }
 
 void LoginPage::login() {
-    if (sending_) return;
     std::string account = account_->text(), password = password_->text();
     std::string testName = app_.settings.text("testAccountName");
     std::string testPassword = app_.settings.text("testAccountPassword");
@@ -182,20 +186,23 @@ void LoginPage::login() {
         app_.engine.scenes().gotoScene("level0");
         return;
     }
-    sending_ = true;
-    sendLogin(app_, lifetime(), account, password, [this] { sending_ = false; });
+    sendLogin(app_, lifetime(), account, password);
 }
 
 void sendLogin(App& app, const engine::Lifetime& owner, const std::string& account,
-               const std::string& password, std::function<void()> done) {
+               const std::string& password) {
     engine::HttpRequest r = app.httpRequest(loginUrl(app, "/api/v1/english/user/login"), "POST");
     r.headers = {{"Content-Type", "application/json"}, {"Accept-Language", "en-US"}};
     r.body = json{{"account", account}, {"password", password}}.dump();
     // The account and password are those of this request, whatever the
-    // fields hold when the answer arrives.
+    // fields hold when the answer arrives. An earlier request still under way
+    // no longer counts: answered later, it would register a second device
+    // and open the home screen again.
+    const unsigned request = ++app.moduleState<LoginRequests>().latest;
     app.platform.http->request(
-        r, engine::guarded(owner, [&app, account, password, done](const engine::HttpResponse& res) {
-            if (done) done();
+        r,
+        engine::guarded(owner, [&app, account, password, request](const engine::HttpResponse& res) {
+            if (request != app.moduleState<LoginRequests>().latest) return;
             if (res.isError) {
                 app.log("Network error: " + res.errorText);
                 loginFailed(app);
