@@ -193,6 +193,9 @@ public:
     virtual void requestQuit() = 0;
     virtual void setIdleTimer(bool enabled) = 0;
     virtual void openUrl(const std::string& url) = 0;
+    // The system's own "rate this app" popup for the app with these store
+    // identifiers (the one of the running platform counts).
+    virtual void openRatePopup(const std::string& androidPackage, const std::string& iosAppId) = 0;
     virtual std::string documentsDir() = 0;
     virtual std::string bundleDir() = 0;
     virtual uint64_t secureRandom64() = 0;

@@ -32,6 +32,9 @@ public:
     void requestQuit() override { ++quitRequests; }
     void setIdleTimer(bool enabled) override { idleTimer = enabled; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void openRatePopup(const std::string& androidPackage, const std::string& iosAppId) override {
+        ratePopups.push_back({androidPackage, iosAppId});
+    }
     std::string documentsDir() override { return documents; }
     std::string bundleDir() override { return bundle; }
     uint64_t secureRandom64() override { return rng(); }
@@ -48,6 +51,7 @@ public:
     int quitRequests = 0;
     bool idleTimer = true;
     std::vector<std::string> openedUrls;
+    std::vector<std::pair<std::string, std::string>> ratePopups;  // package, app id
     std::vector<std::string> logLines;
     std::mt19937_64 rng{12345};
 };
