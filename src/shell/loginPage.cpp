@@ -32,7 +32,10 @@ std::string loginUrl(const App& app, const std::string& path) {
     return app.settings.text("loginHost") + path;
 }
 
-std::string devicePath(const std::string& account) {
+// The account stands as one path segment; for an account of only dots no
+// encoding can keep it one, so there is no path.
+std::optional<std::string> devicePath(const std::string& account) {
+    if (string::onlyDots(account)) return std::nullopt;
     return "/api/v1/english/user/user/" + string::encodePathSegment(account) + "/deviceUUID";
 }
 
@@ -186,6 +189,13 @@ void LoginPage::login() {
         app_.engine.scenes().gotoScene("level0");
         return;
     }
+    // Such an account could not be registered: its device paths would
+    // reach other addresses of the service.
+    if (string::onlyDots(account)) {
+        app_.log("登入失敗");
+        loginFailed(app_);
+        return;
+    }
     sendLogin(app_, lifetime(), account, password);
 }
 
@@ -246,8 +256,9 @@ void sendDeviceUUID(App& app, const std::string& account, const std::string& uui
     // A registration under way means the device is not known to be
     // registered; an older answer must not let the check compare.
     app.state.shell.isSentUUID = false;
-    engine::HttpRequest r =
-        app.httpRequest(loginUrl(app, devicePath(account) + "/" + uuid), "POST");
+    auto path = devicePath(account);
+    if (!path) return;
+    engine::HttpRequest r = app.httpRequest(loginUrl(app, *path + "/" + uuid), "POST");
     app.platform.http->request(
         r, engine::guarded(app.lifetime, [&app](const engine::HttpResponse& res) {
             auto answer = deviceAnswer(app, res);
@@ -265,7 +276,9 @@ void sendDeviceUUID(App& app, const std::string& account, const std::string& uui
 }
 
 void checkDeviceUUID(App& app, const std::string& account) {
-    engine::HttpRequest r = app.httpRequest(loginUrl(app, devicePath(account)));
+    auto path = devicePath(account);
+    if (!path) return;
+    engine::HttpRequest r = app.httpRequest(loginUrl(app, *path));
     app.platform.http->request(
         r, engine::guarded(app.lifetime, [&app](const engine::HttpResponse& res) {
             auto answer = deviceAnswer(app, res);

@@ -35,6 +35,8 @@ private:
 // request counts: an earlier one still under way is dropped when it comes.
 void sendLogin(App& app, const engine::Lifetime& owner, const std::string& account,
                const std::string& password);
+// Neither sends anything for an account of only dots, which no encoding
+// keeps as one segment of the device paths.
 void sendDeviceUUID(App& app, const std::string& account, const std::string& uuid);
 void checkDeviceUUID(App& app, const std::string& account);
 

@@ -238,6 +238,45 @@ TEST(LoginPage, TheTestAccountWorksOnlyWhenSetAndMatchesExactly) {
     }
 }
 
+TEST(LoginPage, AnAccountOfOnlyDotsIsRefusedBeforeAnyRequest) {
+    for (const char* account : {".", "..", "..."}) {
+        SCOPED_TRACE(account);
+        Harness h(withServer());
+        Login login(h);
+        login.type(account, kPassword);
+        login.press();
+        ASSERT_EQ(h.alerts.shown.size(), 1u) << "refused at once";
+        EXPECT_EQ(h.alerts.shown[0].request.title, "登入失敗");
+        EXPECT_EQ(h.alerts.shown[0].request.message, "請重新嘗試");
+        EXPECT_EQ(h.system.logLines.back(), "登入失敗");
+        h.waitFor([] { return false; }, 200);
+        EXPECT_EQ(requestsTo(h, "POST /api/") + requestsTo(h, "GET /api/"), 0u);
+        EXPECT_EQ(h.scene(), "loginPage");
+    }
+    // Dots beside other characters make an ordinary account.
+    Harness h(withServer());
+    Login login(h);
+    login.type(".a.", kPassword);
+    login.press();
+    ASSERT_TRUE(login.alerted(1));
+    EXPECT_EQ(requestsTo(h, "POST /api/v1/english/user/login"), 1u);
+}
+
+TEST(DeviceRegistration, NoDeviceRequestGoesOutForAnAccountOfOnlyDots) {
+    CannedServer canned(200, R"({"deviceUuid": "X"})");
+    Harness h;
+    h.app->settings.set("loginHost", canned.baseUrl());
+    h.app->state.shell.isSentUUID = true;
+    app::sendDeviceUUID(*h.app, "..", "0A1B-2C");
+    app::checkDeviceUUID(*h.app, ".");
+    app::checkDeviceUUID(*h.app, "a");
+    ASSERT_TRUE(h.waitFor([&] { return !canned.paths().empty(); }));
+    h.waitFor([] { return false; }, 200);
+    EXPECT_EQ(canned.paths(),
+              std::vector<std::string>{"GET /api/v1/english/user/user/a/deviceUUID"});
+    EXPECT_FALSE(h.app->state.shell.isSentUUID) << "nothing registered";
+}
+
 TEST(DeviceRegistration, AnAnswerWithoutTheIdentifierStopsTheCheck) {
     Harness h(withServer());
     h.server->setMode(school::Route::Device, school::Mode::NoDevice);
