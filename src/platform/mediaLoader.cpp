@@ -85,7 +85,7 @@ private:
     std::unique_ptr<engine::Sound> real_;
     bool built_ = false;
     std::vector<Load> held_;
-    std::map<int, double> volumes_;  // in the order they were set
+    std::map<int, double> volumes_;  // by channel, the master (0) first
 };
 
 MediaLoader::MediaLoader(std::string bundleDir, LogFn log)
