@@ -20,10 +20,22 @@ enum class Durability {
     Flush,
 };
 
+// Which step of a write failed, and the system's error number.
+struct WriteFailure {
+    enum class Step {
+        Open,     // the temporary file could not be created
+        Write,    // its content could not be written or flushed
+        Replace,  // it could not be renamed over the file
+    };
+    Step step = Step::Open;
+    int error = 0;
+};
+
 // Writes a temporary file beside `path`, flushes it and renames it over
 // `path`, so a crash leaves either the old content or the new one.
-// Returns false (and leaves the old file) when any step fails.
+// Returns false (and leaves the old file) when any step fails, and then
+// tells `failure`, when given, which step it was.
 bool writeFileAtomically(const std::string& path, const std::string& content,
-                         Durability durability = Durability::Sync);
+                         Durability durability = Durability::Sync, WriteFailure* failure = nullptr);
 
 }  // namespace app

@@ -57,4 +57,19 @@ std::string encodePathSegment(const std::string& text) {
     return out;
 }
 
+std::string encodeOnlyForPath(const std::string& text) {
+    static const std::string kept = "-._~!$&'()*+,;=:@";
+    std::string out;
+    for (unsigned char c : text) {
+        percentEncode(out, c, [](unsigned char k) {
+            return isAsciiAlnum(k) || kept.find(static_cast<char>(k)) != std::string::npos;
+        });
+    }
+    return out;
+}
+
+bool onlyDots(const std::string& text) {
+    return !text.empty() && text.find_first_not_of('.') == std::string::npos;
+}
+
 }  // namespace app::string

@@ -20,4 +20,14 @@ namespace app::string {
 // letters, digits and "-._~" becomes %XX.
 std::string encodePathSegment(const std::string& text);
 
+// Leaves a text as it stands in a path segment of a URL but for what may
+// not stand there: everything but letters, digits, "-._~", "!$&'()*+,;=",
+// ":" and "@" becomes %XX (a space %20).
+std::string encodeOnlyForPath(const std::string& text);
+
+// Whether the text is one or more full stops only: no percent-encoding keeps
+// such a text one segment of a URL path ("." and ".." are steps of the path
+// even as %2E, and are resolved on the way).
+bool onlyDots(const std::string& text);
+
 }  // namespace app::string

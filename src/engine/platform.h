@@ -121,11 +121,23 @@ public:
     virtual void stop() = 0;
 };
 
+// Short sound effects from files of the bundle, on numbered channels: each
+// channel plays one sound at a time.
+inline constexpr int kSoundChannels = 32;
+
 class Sound {
 public:
     virtual ~Sound() = default;
-    virtual void play(const std::string& bundlePath) = 0;
-    // channel 0 is the master volume.
+    // Decodes a file ahead of its first play; each file is decoded once.
+    // `done`, when given, learns whether the file decoded.
+    virtual void load(const std::string& bundlePath,
+                      std::function<void(bool decoded)> done = {}) = 0;
+    // Plays a file on `channel` (1 to kSoundChannels), cutting off what that
+    // channel was playing; 0 takes the first channel that plays nothing. A
+    // file not loaded yet is loaded first.
+    virtual void play(const std::string& bundlePath, int channel = 0) = 0;
+    // The volume of a channel, 0 to 1; channel 0 is the master volume, which
+    // scales every channel's own.
     virtual void setVolume(double volume, int channel = 0) = 0;
 };
 
@@ -189,6 +201,9 @@ public:
     virtual void requestQuit() = 0;
     virtual void setIdleTimer(bool enabled) = 0;
     virtual void openUrl(const std::string& url) = 0;
+    // The system's own "rate this app" popup for the app with these store
+    // identifiers (the one of the running platform counts).
+    virtual void openRatePopup(const std::string& androidPackage, const std::string& iosAppId) = 0;
     virtual std::string documentsDir() = 0;
     virtual std::string bundleDir() = 0;
     virtual uint64_t secureRandom64() = 0;

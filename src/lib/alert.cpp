@@ -86,19 +86,19 @@ void roundedAlert(App& app, const std::string& title, const std::string& message
     }
 }
 
-void alert2(App& app, const std::string& text) {
+void toast(App& app, const std::string& text, const ToastLook& look) {
     auto& e = app.engine;
     auto g = e.newGroup(*e.stage().overlay());
     auto label = std::make_shared<engine::Text>(e.platform().textMetrics);
-    label->setFont(Font{"Times-Bold"});
-    label->setFontSize(18.5);
+    label->setFont(look.font);
+    label->setFontSize(look.fontSize);
     label->setText(text);
     auto back =
-        e.newRect(*g, 160, 100, label->width() + 12, label->height() + 10 * app.state.layout.a);
-    back->fill = Color{0, 0, 0, 0.7};
+        e.newRect(*g, 160, look.y, label->width() + 12, label->height() + 10 * app.state.layout.a);
+    back->fill = look.box;
     label->x = 160;
-    label->y = 100;
-    label->fill = Color{1, 1, 1, 0.95};
+    label->y = look.y;
+    label->fill = look.text;
     g->insert(label);
     std::weak_ptr<Group> weak = g;
     e.to(g, {.alpha = 0.0,
@@ -106,8 +106,12 @@ void alert2(App& app, const std::string& text) {
              .delay = 200,
              .easing = engine::Easing::InQuad,
              .onComplete = [weak] {
-                 if (auto toast = weak.lock()) toast->removeSelf();
+                 if (auto shown = weak.lock()) shown->removeSelf();
              }});
+}
+
+void alert2(App& app, const std::string& text) {
+    toast(app, text, {});
 }
 
 namespace {
@@ -193,9 +197,8 @@ void newVersion(App& app, const std::string& title, const std::string& message, 
 
 void rateAlert(App& app, const std::string& title, const std::string&, Group& group) {
     boxDialog(app, title, "喜歡這個APP嗎?\n希望您可以給我們評分唷!", group, [&app] {
-        bool android = app.platform.system->isAndroid();
-        app.platform.system->openUrl(android ? app.settings.text("storePageAndroid")
-                                             : app.settings.text("storePageIos"));
+        app.platform.system->openRatePopup(app.settings.text("rateAndroidPackage"),
+                                           app.settings.text("rateIosAppId"));
         double opened = app.records.number("openTimes").value_or(0);
         app.saveRecord("openTimes", opened + 500);
     });

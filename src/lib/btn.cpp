@@ -87,14 +87,6 @@ void titleBarButton(App& app, engine::Group& group, const std::string& icon, dou
     invisibleButton(app, group, x, y, 40, l.topBgY, std::move(onRelease))->name = std::move(name);
 }
 
-bool handToList(const std::weak_ptr<engine::ScrollView>& list, const engine::TouchEvent& e) {
-    if (e.phase != engine::TouchEvent::Phase::Moved ||
-        std::abs(e.y - e.yStart) <= engine::kTakeFocusDistance)
-        return false;
-    if (auto l = list.lock()) l->takeFocus(e);
-    return true;
-}
-
 std::shared_ptr<engine::Button> btnColor(App& app, const std::string& label, double x, double y,
                                          double width, double height, double r, double g, double b,
                                          ReleaseHandler onRelease, engine::Group& group) {

@@ -46,11 +46,6 @@ std::shared_ptr<engine::Button> pictureButton(App& app, engine::Group& group,
 void titleBarButton(App& app, engine::Group& group, const std::string& icon, double x,
                     double iconAlpha, std::function<void()> onRelease, std::string name = {});
 
-// For the onEvent of a button in a scrolled list: a touch that moves more
-// than the take-focus distance up or down is handed to `list`, which
-// scrolls, so the button keeps only taps.
-bool handToList(const std::weak_ptr<engine::ScrollView>& list, const engine::TouchEvent& e);
-
 // A button filled with its own colour.
 std::shared_ptr<engine::Button> btnColor(App& app, const std::string& label, double x, double y,
                                          double width, double height, double r, double g, double b,

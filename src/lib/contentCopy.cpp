@@ -1,6 +1,5 @@
 #include "lib/contentCopy.h"
 
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,8 +27,14 @@ CopyResult copyFile(App& app, const std::string& src, Base srcBase, const std::s
         app.log("Read error!");
         return CopyResult::Failed;
     }
-    if (!writeFileAtomically(to, *content)) {
-        app.log(std::string("File error: ") + std::strerror(errno));
+    // The destination is written through a temporary beside it: one that
+    // cannot be made, or renamed over the destination, is the destination
+    // that cannot be opened.
+    WriteFailure failure;
+    if (!writeFileAtomically(to, *content, Durability::Sync, &failure)) {
+        app.log(failure.step == WriteFailure::Step::Write
+                    ? std::string("Write error!")
+                    : "File error: " + std::string(std::strerror(failure.error)));
         return CopyResult::Failed;
     }
     return CopyResult::Copied;

@@ -22,12 +22,7 @@ std::string contentFileUrl(const std::string& base, const std::string& fileName)
     size_t dot = fileName.find('.');
     std::string stem = fileName.substr(0, dot);
     std::string rest = dot == std::string::npos ? "" : fileName.substr(dot);
-    std::string encodedRest;
-    for (size_t i = 0; i < rest.size(); ++i) {
-        std::string one = rest.substr(i, 1);
-        encodedRest += one == "." ? one : string::urlEncode(one);
-    }
-    return base + string::urlEncode(stem) + encodedRest;
+    return base + string::urlEncode(stem) + string::encodeOnlyForPath(rest);
 }
 
 static bool success(const engine::HttpResponse& r) {

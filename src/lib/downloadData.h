@@ -22,8 +22,8 @@ void checkVersionAndDownloadData(App& app, const std::string& base, const std::s
                                  SyncVariant variant = SyncVariant::Standard);
 
 // The address of a content file: the part of its name before the first full
-// stop URL-encoded, the rest as it is (every byte but letters, digits and "."
-// percent-encoded too, which leaves every ordinary extension unchanged).
+// stop URL-encoded (the server reads its "+" as a space), the rest as it
+// stands but for what may not stand in a URL path, which is percent-encoded.
 std::string contentFileUrl(const std::string& base, const std::string& fileName);
 
 }  // namespace app

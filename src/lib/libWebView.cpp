@@ -7,6 +7,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/tableView.h"
+#include "lib/alert.h"
 #include "lib/webOverlay.h"
 
 namespace app {
@@ -141,6 +142,15 @@ std::optional<int> chosenDictionary(const App& app) {
 
 OverlayState& overlay(App& app) {
     return app.moduleState<OverlayState>();
+}
+
+void alert2(App& app, const std::string& text) {
+    const AppState& s = app.state;
+    toast(app, text,
+          {.y = s.layout.topBgY0 + s.layout.topBgY / 2,
+           .fontSize = 16,
+           .text = {0, 0, 0, 0.95},
+           .box = {1, 1, 1, 1}});
 }
 
 void remove(App& app) {

@@ -45,6 +45,10 @@ void show(App& app, const std::string& url, const std::optional<std::string>& mo
 // so that it never hands the keyboard to a screen under the next overlay.
 void remove(App& app);
 
+// The overlay's toast: the text in black on a white box centred on the
+// title bar, above every screen; it fades like the alert module's toast.
+void alert2(App& app, const std::string& text);
+
 // The dictionaries of the chooser, numbered as the record "selectDic".
 inline constexpr int kDictionaryCount = 5;
 

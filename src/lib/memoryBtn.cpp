@@ -24,21 +24,20 @@ std::weak_ptr<engine::Group>& openPopup(App& app) {
 }
 const double kPanelY = 210;
 
-// What one marker needs after it was made: its word, its copy of the map
-// and its two discs to recolour.
+// What one marker needs after it was made: its word and its two discs to
+// recolour.
 struct Marker {
     App& app;
     std::string word;
-    MapCopy copy;
     std::weak_ptr<engine::Image> outer, inner;
 };
 
-void colour(const Marker& m) {
+void colour(const Marker& m, std::optional<int> level) {
     const AppState& s = m.app.state;
     auto outer = m.outer.lock();
     auto inner = m.inner.lock();
     if (!outer || !inner) return;
-    if (auto level = check(*m.copy, m.word)) {
+    if (level) {
         outer->tint = s.theme.memoryRgb[*level];
         inner->tint = s.theme.memoryRgb1[*level];
     } else {
@@ -58,14 +57,12 @@ void closePopup(App& app) {
 }
 
 void choose(const std::shared_ptr<Marker>& m, int level) {
-    // The marker's copy is shared with the markers made from the same
-    // reading, so the change goes into a copy of its own.
-    auto changed = std::make_shared<json>(*m->copy);
-    (*changed)[m->word] = level;
-    m->copy = changed;
-    saveJsonMap(m->app, kFile, *changed);
+    json map = loadJsonMap(m->app, kFile);
+    const std::optional<int> before = check(map, m->word);
+    map[m->word] = level;
+    const bool saved = saveJsonMap(m->app, kFile, map);
     closePopup(m->app);
-    colour(*m);
+    colour(*m, saved ? level : before);
 }
 
 void addLevelButton(const std::shared_ptr<Marker>& m, engine::Group& popup, int level,
@@ -138,7 +135,7 @@ void openPopup(const std::shared_ptr<Marker>& m, engine::Group& parent) {
 
 }  // namespace
 
-MapCopy readMap(App& app) {
+MapReading readMap(App& app) {
     return std::make_shared<const json>(loadJsonMap(app, kFile));
 }
 
@@ -155,10 +152,10 @@ std::optional<int> check(App& app, const std::string& word) {
 }
 
 engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& parent, double x,
-                         double y, MapCopy copy) {
+                         double y, MapReading shown) {
     auto& e = app.engine;
     const AppState& s = app.state;
-    auto m = std::make_shared<Marker>(Marker{app, word, copy ? copy : readMap(app), {}, {}});
+    auto m = std::make_shared<Marker>(Marker{app, word, {}, {}});
 
     auto group = e.newGroup(parent);
     group->name = "memoryBtn";
@@ -174,7 +171,7 @@ engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& paren
     engine::Button::make(e, *group, std::move(o));
     m->outer = e.newImage(*group, "images/circle.png", 0, 0, 14, 14 * s.layout.a);
     m->inner = e.newImage(*group, "images/circle1.png", 0, 0, 14, 14 * s.layout.a);
-    colour(*m);
+    colour(*m, check(shown ? *shown : loadJsonMap(app, kFile), word));
     return group;
 }
 

@@ -17,10 +17,10 @@ namespace app::memoryBtn {
 
 inline constexpr const char* kFile = "memory.json";
 
-// The familiarity map as markers hold it: read once, shared between the
-// markers that were made from one reading, never changed in place.
-using MapCopy = std::shared_ptr<const nlohmann::json>;
-MapCopy readMap(App& app);
+// One reading of the familiarity map, which a list shares between the
+// markers of all its rows to draw them; never changed in place.
+using MapReading = std::shared_ptr<const nlohmann::json>;
+MapReading readMap(App& app);
 
 // The word's level (1, 2 or 3) in the map; absent when the word is not rated.
 // A value that is no level 1 to 3 reads as not rated.
@@ -29,11 +29,12 @@ std::optional<int> check(const nlohmann::json& map, const std::string& word);
 std::optional<int> check(App& app, const std::string& word);
 
 // The marker for `word`: a group added to `parent`, centred on (x, y), that
-// its caller owns and removes. It keeps `copy` as its copy of the map, or
-// reads memory.json when none is given; a choice in its popup updates that
-// copy and saves it whole.
+// its caller owns and removes. It is drawn from `shown`, or from memory.json
+// read now when none is given. A choice in its popup reads memory.json
+// afresh and saves it with that one change, so markers on the same map
+// never undo each other's choices; the marker then shows what was saved.
 engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& parent, double x,
-                         double y, MapCopy copy = nullptr);
+                         double y, MapReading shown = nullptr);
 
 // The marker that the word card or a quiz screen shows for its one word;
 // the screen removes it before it makes the next.

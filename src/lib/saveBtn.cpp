@@ -23,29 +23,25 @@ const double kGuardMs = 30;
 struct Marker {
     App& app;
     std::string word;
-    MapCopy copy;
     std::weak_ptr<engine::Image> heart;
     bool touched = false;  // a touch began on the heart and has not ended
 };
 
 void toggle(Marker& m) {
-    // The copy may be shared with the markers made from the same reading,
-    // so the change goes into a copy of its own.
-    auto changed = std::make_shared<json>(*m.copy);
-    bool on = check(*changed, m.word).has_value();
+    json map = loadJsonMap(m.app, kFile);
+    const bool on = check(map, m.word).has_value();
     if (on) {
-        changed->erase(m.word);
+        map.erase(m.word);
     } else {
-        (*changed)[m.word] = 1;
+        map[m.word] = 1;
     }
-    m.copy = changed;
-    saveJsonMap(m.app, kFile, *changed);
-    if (auto heart = m.heart.lock()) heart->tint = on ? kTurnedOff : kOn;
+    const bool nowOn = saveJsonMap(m.app, kFile, map) ? !on : on;
+    if (auto heart = m.heart.lock()) heart->tint = nowOn ? kOn : kTurnedOff;
 }
 
 }  // namespace
 
-MapCopy readMap(App& app) {
+MapReading readMap(App& app) {
     return std::make_shared<const json>(loadJsonMap(app, kFile));
 }
 
@@ -60,10 +56,10 @@ std::optional<int> check(App& app, const std::string& word) {
 }
 
 engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& parent, double x,
-                         double y, MapCopy copy) {
+                         double y, MapReading shown) {
     auto& e = app.engine;
     const AppState& s = app.state;
-    auto m = std::make_shared<Marker>(Marker{app, word, copy ? copy : readMap(app), {}});
+    auto m = std::make_shared<Marker>(Marker{app, word, {}});
 
     auto group = e.newGroup(parent);
     group->name = "saveBtn";
@@ -90,7 +86,7 @@ engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& paren
     engine::Button::make(e, *group, std::move(o));
 
     auto heart = e.newImage(*group, "images/bt_add_heart_off.png", 0, 0, 35, 29.4 * s.layout.a);
-    heart->tint = check(*m->copy, word) ? kOn : kOffAtStart;
+    heart->tint = check(shown ? *shown : loadJsonMap(app, kFile), word) ? kOn : kOffAtStart;
     m->heart = heart;
     return group;
 }

@@ -16,10 +16,10 @@ namespace app::saveBtn {
 
 inline constexpr const char* kFile = "saveWords.json";
 
-// The bookmark map as markers hold it: read once, shared between the
-// markers that were made from one reading, never changed in place.
-using MapCopy = std::shared_ptr<const nlohmann::json>;
-MapCopy readMap(App& app);
+// One reading of the bookmark map, which a list shares between the hearts
+// of all its rows to draw them; never changed in place.
+using MapReading = std::shared_ptr<const nlohmann::json>;
+MapReading readMap(App& app);
 
 // 1 when the map bookmarks the word (its value is 1), else absent.
 std::optional<int> check(const nlohmann::json& map, const std::string& word);
@@ -27,12 +27,14 @@ std::optional<int> check(const nlohmann::json& map, const std::string& word);
 std::optional<int> check(App& app, const std::string& word);
 
 // The heart for `word`: a group added to `parent`, centred on (x, y), that
-// its caller owns and removes. It keeps `copy` as its copy of the map, or
-// reads saveWords.json when none is given; a tap toggles the word in that
-// copy and saves it whole. While a touch is on the heart, the touch guard
-// isHeartPress is set; it clears 30 ms after the touch ends.
+// its caller owns and removes. It is drawn from `shown`, or from
+// saveWords.json read now when none is given. A tap reads saveWords.json
+// afresh, toggles the word there and saves it, so hearts on the same map
+// never undo each other; the heart then shows what was saved. While a touch
+// is on the heart, the touch guard isHeartPress is set; it clears 30 ms
+// after the touch ends.
 engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& parent, double x,
-                         double y, MapCopy copy = nullptr);
+                         double y, MapReading shown = nullptr);
 
 // The heart that the word card or a quiz screen shows for its one word; the
 // screen removes it before it makes the next.

@@ -40,8 +40,8 @@ void More::build() {
                                           .top = top,
                                           .width = 320,
                                           .height = 480 - s.layout.bottomHeight - top,
-                                          .hideBackground = true});
-    std::weak_ptr<engine::ScrollView> weakList = list;
+                                          .hideBackground = true,
+                                          .tapCancel = engine::TapCancel::AnyMove});
     const double rowHeight = 60 * s.layout.a;
     for (size_t i = 0; i < std::size(kRows); ++i) {
         const double y = rowHeight * (i + 0.5);
@@ -60,8 +60,7 @@ void More::build() {
                      if (r.sound && app_.platform.sound) app_.platform.sound->play("sound/btn.mp3");
                      app_.engine.scenes().gotoScene(r.scene);
                  },
-             .onEvent =
-                 [weakList](const engine::TouchEvent& ev) { return handToList(weakList, ev); }});
+             .onEvent = engine::handOverTo(list)});
         row->alpha = 0.5;
         row->name = "moreRow";
         // Dark grey in dark mode too: the pictures under the labels stay light.

@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QTimer>
+#include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/pluginLibrary.h"
 
@@ -42,31 +44,48 @@ private:
     std::optional<Utterance> held_;
 };
 
-// Loads the plugin at the first play(); keeps the volume until then.
+// Holds loads and volumes until the sound effects are built: at the warm-up,
+// or at a play() before it.
 class MediaLoader::HeldSound : public engine::Sound {
 public:
     explicit HeldSound(MediaLoader& loader) : loader_(loader) {}
 
-    void play(const std::string& bundlePath) override {
-        if (!tried_) {
-            tried_ = true;
-            if (MediaPlugin* plugin = loader_.plugin()) {
-                real_ = plugin->createSound(loader_.bundleDir_);
-                real_->setVolume(volume_, 0);
-            }
-        }
-        if (real_) real_->play(bundlePath);
+    void load(const std::string& bundlePath, std::function<void(bool)> done) override {
+        if (real_) return real_->load(bundlePath, std::move(done));
+        if (!built_) return held_.push_back({bundlePath, std::move(done)});
+        if (done) done(false);
+    }
+    void play(const std::string& bundlePath, int channel) override {
+        if (!built_) attach(loader_.createSound());
+        if (real_) real_->play(bundlePath, channel);
     }
     void setVolume(double volume, int channel) override {
         if (real_) return real_->setVolume(volume, channel);
-        if (channel == 0) volume_ = volume;
+        volumes_[channel] = volume;
+    }
+
+    // The sound effects, or null when the plugin is unavailable; only the
+    // first call counts.
+    void attach(std::unique_ptr<engine::Sound> real) {
+        if (built_) return;
+        built_ = true;
+        real_ = std::move(real);
+        for (auto [channel, volume] : volumes_)
+            if (real_) real_->setVolume(volume, channel);
+        for (Load& held : std::exchange(held_, {})) load(held.path, std::move(held.done));
     }
 
 private:
+    struct Load {
+        std::string path;
+        std::function<void(bool)> done;
+    };
+
     MediaLoader& loader_;
     std::unique_ptr<engine::Sound> real_;
-    bool tried_ = false;
-    double volume_ = 1;
+    bool built_ = false;
+    std::vector<Load> held_;
+    std::map<int, double> volumes_;  // by channel, the master (0) first
 };
 
 MediaLoader::MediaLoader(std::string bundleDir, LogFn log)
@@ -92,7 +111,13 @@ void MediaLoader::warmUpLater() {
     QTimer::singleShot(0, owner_.get(), [this] {
         MediaPlugin* loaded = plugin();
         speech_->attach(loaded ? loaded->createSpeech() : nullptr);
+        sound_->attach(createSound());
     });
+}
+
+std::unique_ptr<engine::Sound> MediaLoader::createSound() {
+    MediaPlugin* loaded = plugin();
+    return loaded ? loaded->createSound(bundleDir_) : nullptr;
 }
 
 MediaPlugin* MediaLoader::plugin() {

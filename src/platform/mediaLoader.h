@@ -15,7 +15,7 @@ namespace platform {
 class MediaLoader {
 public:
     // `bundleDir` is where sound paths start; `log` gets the diagnostic
-    // lines (plugin missing, speech failed, sound file missing).
+    // lines (plugin missing, speech failed, a sound that cannot be played).
     MediaLoader(std::string bundleDir, LogFn log);
     ~MediaLoader();
     MediaLoader(const MediaLoader&) = delete;
@@ -27,12 +27,14 @@ public:
     // the engine speaks it once built. So the app's start-up utterance does
     // not hold up the first frame.
     engine::Speech* speech();
-    // The plugin is loaded at the first play(); a volume set before that is
-    // kept and applied then.
+    // The sound effects are built at the warm-up (or at a play() before
+    // it); files loaded and volumes set before that are kept and passed on
+    // then, so that sounds are decoded in the plugin after the first frame.
     engine::Sound* sound();
-    // Loads the plugin and builds the speech engine on the next event-loop
-    // turn. The host calls it once the first frame is on screen (QtPlatform
-    // does, from the canvas's first frame); until then there is no speech.
+    // Loads the plugin and builds the speech engine and the sound effects on
+    // the next event-loop turn. The host calls it once the first frame is on
+    // screen (QtPlatform does, from the canvas's first frame); until then
+    // there is no speech.
     void warmUpLater();
 
     // When the plugin cannot be loaded, one line is logged, speech and sound
@@ -43,6 +45,7 @@ private:
     class HeldSound;
 
     MediaPlugin* plugin();
+    std::unique_ptr<engine::Sound> createSound();
 
     std::string bundleDir_;
     LogFn log_;

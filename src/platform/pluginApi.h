@@ -40,7 +40,8 @@ public:
     virtual ~MediaPlugin() = default;
     // Builds the text-to-speech engine: the slow part, so it is separate.
     virtual std::unique_ptr<engine::Speech> createSpeech() = 0;
-    // Sound effects read from paths relative to `bundleDir`.
+    // Sound effects read from paths relative to `bundleDir` (see
+    // media/qtSound.h).
     virtual std::unique_ptr<engine::Sound> createSound(const std::string& bundleDir) = 0;
 };
 
@@ -61,7 +62,7 @@ using NetPluginEntry = NetPlugin* (*)();
 inline constexpr const char* kWebViewLibrary = "lexicon_webview";
 inline constexpr const char* kWebViewEntry = "lexiconWebViewPluginV1";
 inline constexpr const char* kMediaLibrary = "lexicon_media";
-inline constexpr const char* kMediaEntry = "lexiconMediaPluginV1";
+inline constexpr const char* kMediaEntry = "lexiconMediaPluginV2";
 inline constexpr const char* kNetLibrary = "lexicon_net";
 inline constexpr const char* kNetEntry = "lexiconNetPluginV1";
 
@@ -71,6 +72,6 @@ inline constexpr const char* kNetEntry = "lexiconNetPluginV1";
 // the host resolves.
 extern "C" {
 platform::WebViewPlugin* lexiconWebViewPluginV1();
-platform::MediaPlugin* lexiconMediaPluginV1(const platform::LogFn& log);
+platform::MediaPlugin* lexiconMediaPluginV2(const platform::LogFn& log);
 platform::NetPlugin* lexiconNetPluginV1();
 }

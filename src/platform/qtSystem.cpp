@@ -56,6 +56,10 @@ void QtSystem::openUrl(const std::string& url) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
+void QtSystem::openRatePopup(const std::string& androidPackage, const std::string&) {
+    log("no rating popup on this platform for " + androidPackage);
+}
+
 std::string QtSystem::documentsDir() {
     if (!documentsDir_) {
         QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

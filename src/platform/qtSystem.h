@@ -39,6 +39,8 @@ public:
     // Quits on the next event-loop turn, after the current handler returns.
     void requestQuit() override;
     void openUrl(const std::string& url) override;
+    // A desktop has no rating popup: the request is logged.
+    void openRatePopup(const std::string& androidPackage, const std::string& iosAppId) override;
     // Created if missing; no trailing slash.
     std::string documentsDir() override;
     std::string bundleDir() override { return bundleDir_; }

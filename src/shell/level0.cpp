@@ -18,6 +18,10 @@ using json = nlohmann::json;
 
 namespace {
 
+// The side menu's tap, on the channel of button sounds.
+const char* kMenuSound = "sound/btn.mp3";
+const int kButtonSoundChannel = 2;
+
 const double kMenuWidth = 180;
 const double kSlideMs = 150;
 const double kRowHeight = 38;
@@ -42,7 +46,10 @@ int positionRecord(const App& app, const std::string& key) {
 }  // namespace
 
 Level0::Level0(App& app)
-    : Screen(app, {.back = Back::unset(), .alsoRemove = {"words", "words1", "level", "dic"}}) {}
+    : Screen(app, {.back = Back::unset(), .alsoRemove = {"words", "words1", "level", "dic"}}) {
+    // Decoded as the module loads, so the first tap plays at once.
+    if (app.platform.sound) app.platform.sound->load(kMenuSound);
+}
 
 void Level0::build() {
     AppState& s = app_.state;
@@ -83,32 +90,30 @@ void Level0::addBooks() {
         e, *screen_,
         {.left = 0, .top = top, .width = 320, .height = 480 - 10 - top, .hideBackground = true});
     engine::Group& list = books_->content();
-    std::weak_ptr<engine::ScrollView> weakList = books_;
 
     double h = 372.0 / 7 * s.layout.a;
     for (size_t i = 1; i <= s.shell.level0topic.size(); ++i) {
         double y = i * 1.5 * h - 37 * s.layout.a;
         e.newImage(list, "image1/coverBtnS.png", 160 + 3.5, y + 3.5 * s.layout.a, 276, h);
-        engine::Button::make(
-            e, list,
-            {.x = 160,
-             .y = y,
-             .width = 276,
-             .height = h,
-             .defaultFile = "image1/coverBtn.png",
-             .overFile = "image1/coverBtn1.png",
-             .label = s.shell.level0topic[i - 1],
-             .font = Font::systemBold(),
-             .fontSize = 18 * s.layout.ipadScale,
-             .labelDefault = s.theme.color(),
-             .labelOver = s.theme.color(),
-             .onRelease =
-                 [this, i](const TouchEvent&) {
-                     app_.state.shell.levelSelect = static_cast<int>(i);
-                     app_.saveRecord("levelSelect", static_cast<int>(i));
-                     app_.engine.scenes().gotoScene("level");
-                 },
-             .onEvent = [weakList](const TouchEvent& ev) { return handToList(weakList, ev); }});
+        engine::Button::make(e, list,
+                             {.x = 160,
+                              .y = y,
+                              .width = 276,
+                              .height = h,
+                              .defaultFile = "image1/coverBtn.png",
+                              .overFile = "image1/coverBtn1.png",
+                              .label = s.shell.level0topic[i - 1],
+                              .font = Font::systemBold(),
+                              .fontSize = 18 * s.layout.ipadScale,
+                              .labelDefault = s.theme.color(),
+                              .labelOver = s.theme.color(),
+                              .onRelease =
+                                  [this, i](const TouchEvent&) {
+                                      app_.state.shell.levelSelect = static_cast<int>(i);
+                                      app_.saveRecord("levelSelect", static_cast<int>(i));
+                                      app_.engine.scenes().gotoScene("level");
+                                  },
+                              .onEvent = engine::handOverTo(books_)});
     }
     keepScrollPosition(books_, "level0YYYYY");
 }
@@ -157,24 +162,23 @@ void Level0::addMenuRow(const std::shared_ptr<engine::ScrollView>& rows, int num
     engine::Group& list = rows->content();
     double top = (number - 1) * kRowHeight, y = top + kRowHeight / 2;
 
-    std::weak_ptr<engine::ScrollView> weakRows = rows;
-    engine::Button::make(
-        e, list,
-        {.x = kMenuWidth / 2,
-         .y = y,
-         .width = kMenuWidth,
-         .height = kRowHeight,
-         .shape = engine::ButtonOptions::Shape::Rect,
-         .fillDefault = s.theme.color(0.01),
-         .fillOver = s.theme.color(0.2),
-         .onRelease =
-             [this, number](const TouchEvent&) {
-                 if (app_.platform.sound) app_.platform.sound->play("sound/btn.mp3");
-                 app_.state.shell.menuSelect = number;
-                 app_.saveRecord("menuSelect", number);
-                 app_.engine.scenes().gotoScene(kMenuRows[number - 1].scene);
-             },
-         .onEvent = [weakRows](const TouchEvent& ev) { return handToList(weakRows, ev); }});
+    engine::Button::make(e, list,
+                         {.x = kMenuWidth / 2,
+                          .y = y,
+                          .width = kMenuWidth,
+                          .height = kRowHeight,
+                          .shape = engine::ButtonOptions::Shape::Rect,
+                          .fillDefault = s.theme.color(0.01),
+                          .fillOver = s.theme.color(0.2),
+                          .onRelease =
+                              [this, number](const TouchEvent&) {
+                                  if (app_.platform.sound)
+                                      app_.platform.sound->play(kMenuSound, kButtonSoundChannel);
+                                  app_.state.shell.menuSelect = number;
+                                  app_.saveRecord("menuSelect", number);
+                                  app_.engine.scenes().gotoScene(kMenuRows[number - 1].scene);
+                              },
+                          .onEvent = engine::handOverTo(rows)});
 
     auto label = e.newText(list, row.label, 25, y, Font::system(), 14.5);
     label->anchorX = 0;

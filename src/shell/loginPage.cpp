@@ -23,11 +23,19 @@ struct DeviceCheck {
     engine::TimerHandle timer;
 };
 
+// The number of the latest login request: only its answer counts.
+struct LoginRequests {
+    unsigned latest = 0;
+};
+
 std::string loginUrl(const App& app, const std::string& path) {
     return app.settings.text("loginHost") + path;
 }
 
-std::string devicePath(const std::string& account) {
+// The account stands as one path segment; for an account of only dots no
+// encoding can keep it one, so there is no path.
+std::optional<std::string> devicePath(const std::string& account) {
+    if (string::onlyDots(account)) return std::nullopt;
     return "/api/v1/english/user/user/" + string::encodePathSegment(account) + "/deviceUUID";
 }
 
@@ -168,7 +176,6 @@ void LoginPage::build() {
 }
 
 void LoginPage::login() {
-    if (sending_) return;
     std::string account = account_->text(), password = password_->text();
     std::string testName = app_.settings.text("testAccountName");
     std::string testPassword = app_.settings.text("testAccountPassword");
@@ -182,20 +189,30 @@ void LoginPage::login() {
         app_.engine.scenes().gotoScene("level0");
         return;
     }
-    sending_ = true;
-    sendLogin(app_, lifetime(), account, password, [this] { sending_ = false; });
+    // Such an account could not be registered: its device paths would
+    // reach other addresses of the service.
+    if (string::onlyDots(account)) {
+        app_.log("登入失敗");
+        loginFailed(app_);
+        return;
+    }
+    sendLogin(app_, lifetime(), account, password);
 }
 
 void sendLogin(App& app, const engine::Lifetime& owner, const std::string& account,
-               const std::string& password, std::function<void()> done) {
+               const std::string& password) {
     engine::HttpRequest r = app.httpRequest(loginUrl(app, "/api/v1/english/user/login"), "POST");
     r.headers = {{"Content-Type", "application/json"}, {"Accept-Language", "en-US"}};
     r.body = json{{"account", account}, {"password", password}}.dump();
     // The account and password are those of this request, whatever the
-    // fields hold when the answer arrives.
+    // fields hold when the answer arrives. An earlier request still under way
+    // no longer counts: answered later, it would register a second device
+    // and open the home screen again.
+    const unsigned request = ++app.moduleState<LoginRequests>().latest;
     app.platform.http->request(
-        r, engine::guarded(owner, [&app, account, password, done](const engine::HttpResponse& res) {
-            if (done) done();
+        r,
+        engine::guarded(owner, [&app, account, password, request](const engine::HttpResponse& res) {
+            if (request != app.moduleState<LoginRequests>().latest) return;
             if (res.isError) {
                 app.log("Network error: " + res.errorText);
                 loginFailed(app);
@@ -239,8 +256,9 @@ void sendDeviceUUID(App& app, const std::string& account, const std::string& uui
     // A registration under way means the device is not known to be
     // registered; an older answer must not let the check compare.
     app.state.shell.isSentUUID = false;
-    engine::HttpRequest r =
-        app.httpRequest(loginUrl(app, devicePath(account) + "/" + uuid), "POST");
+    auto path = devicePath(account);
+    if (!path) return;
+    engine::HttpRequest r = app.httpRequest(loginUrl(app, *path + "/" + uuid), "POST");
     app.platform.http->request(
         r, engine::guarded(app.lifetime, [&app](const engine::HttpResponse& res) {
             auto answer = deviceAnswer(app, res);
@@ -258,7 +276,9 @@ void sendDeviceUUID(App& app, const std::string& account, const std::string& uui
 }
 
 void checkDeviceUUID(App& app, const std::string& account) {
-    engine::HttpRequest r = app.httpRequest(loginUrl(app, devicePath(account)));
+    auto path = devicePath(account);
+    if (!path) return;
+    engine::HttpRequest r = app.httpRequest(loginUrl(app, *path));
     app.platform.http->request(
         r, engine::guarded(app.lifetime, [&app](const engine::HttpResponse& res) {
             auto answer = deviceAnswer(app, res);

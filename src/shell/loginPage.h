@@ -28,14 +28,15 @@ private:
     engine::NativeTextInput* account_ = nullptr;
     engine::NativeTextInput* password_ = nullptr;
     std::shared_ptr<engine::Text> accountHint_, passwordHint_;
-    bool sending_ = false;  // a login request is under way
 };
 
 // Sends the login request; on success the records are stored, the device is
-// registered and the home screen opens. `done` runs when the answer was
-// handled, whatever it was.
+// registered and the home screen opens. Only the answer to the latest
+// request counts: an earlier one still under way is dropped when it comes.
 void sendLogin(App& app, const engine::Lifetime& owner, const std::string& account,
-               const std::string& password, std::function<void()> done = {});
+               const std::string& password);
+// Neither sends anything for an account of only dots, which no encoding
+// keeps as one segment of the device paths.
 void sendDeviceUUID(App& app, const std::string& account, const std::string& uuid);
 void checkDeviceUUID(App& app, const std::string& account);
 

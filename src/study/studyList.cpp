@@ -21,10 +21,11 @@ std::shared_ptr<engine::TableView> studyList(App& app, engine::Group& parent,
          .onRowRender =
              [render, rowHeight](const engine::RowEvent& e) { render(*e.row, e.index, rowHeight); },
          // A release is reported only for a touch the list did not take for
-         // a scroll; it opens the row whichever way the finger went sideways.
+         // a scroll; it opens the row when it ends there, whichever way the
+         // finger went sideways on the way.
          .onRowTouch =
              [open](const engine::RowTouchEvent& e) {
-                 if (e.phase == engine::RowTouchEvent::Phase::Release) open(e.index);
+                 if (e.phase == engine::RowTouchEvent::Phase::Release && e.onRow) open(e.index);
              }});
     for (size_t i = 0; i < options.rows; ++i)
         list->insertRow({.rowHeight = rowHeight,

@@ -1,7 +1,7 @@
 // The scrolling lists of the unit list and the word list: rows 50 x a high
-// on the screen's background, grey while pressed. A touch that moves more
-// than 10 units up or down scrolls the list; one that ends without that
-// opens its row.
+// on the screen's background, grey while pressed. A touch whose first move
+// past 10 units goes more up or down than sideways scrolls the list; any
+// other that ends on its row opens the row.
 #pragma once
 
 #include <functional>

@@ -70,8 +70,9 @@ void Words::build() {
     studyBackground(app_, view());
     addTitle(review);
 
-    // Both maps are read once for the whole list; every row's markers share
-    // these copies (they only show state here: a touch belongs to the row).
+    // Both maps are read once for the whole list; every row's markers are
+    // drawn from these readings (they only show state here: a touch belongs
+    // to the row, and a marker reads its map afresh only when tapped).
     memoryMap_ = memoryBtn::readMap(app_);
     saveMap_ = saveBtn::readMap(app_);
     for (const WordPtr& w : s.study.showWords) {

@@ -37,8 +37,8 @@ private:
     void openQuiz();
 
     WordList words_;  // what the rows show, in display order
-    memoryBtn::MapCopy memoryMap_;
-    saveBtn::MapCopy saveMap_;
+    memoryBtn::MapReading memoryMap_;
+    saveBtn::MapReading saveMap_;
     std::shared_ptr<engine::TableView> list_;
     std::weak_ptr<engine::Group> sortPopup_;
 };

@@ -222,6 +222,36 @@ TEST(ContentSync, NamesAreEncodedBeforeTheirFirstFullStop) {
     EXPECT_EQ(app::contentFileUrl("B/", "x.tar.gz"), "B/x.tar.gz");
 }
 
+TEST(ContentSync, TheRestOfANameIsSentAsItStandsButForWhatAPathCannotHold) {
+    struct Case {
+        const char* name;
+        const char* url;
+    };
+    const Case cases[] = {
+        {"Unit 1.v2 (new)+1.json", "B/Unit+1.v2%20(new)+1.json"},
+        {"a.b'c;d=e,f!g$h&i*j:k@l~m_n-o.json", "B/a.b'c;d=e,f!g$h&i*j:k@l~m_n-o.json"},
+        {"a.b#c?d%e\\f\"g.json", "B/a.b%23c%3Fd%25e%5Cf%22g.json"},
+        {"書.第一冊.json", "B/%E6%9B%B8.%E7%AC%AC%E4%B8%80%E5%86%8A.json"},
+        {"a.b\tc.json", "B/a.b%09c.json"},
+        {"no full stop", "B/no+full+stop"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(app::contentFileUrl("B/", c.name), c.url) << c.name;
+}
+
+TEST(ContentSync, AFileWhoseNameHoldsASpaceAfterItsFirstFullStopArrives) {
+    ContentFolder server("pathrest");
+    server.add("Book.v2 (new).json", 1, R"([{"A":"new"}])");
+    HarnessOptions o;
+    o.server = true;
+    o.serverContentDir = server.finish();
+    o.bundleDir = FixtureBundle("pathrest").finish();
+    Harness h(o);
+    ASSERT_TRUE(synced(h, 2));
+    EXPECT_EQ(contentRequests(h)[1], "Book.v2%20(new).json");
+    EXPECT_EQ(h.document("data/Book.v2 (new).json"), R"([{"A":"new"}])");
+    EXPECT_EQ(h.document("version_Book.v2 (new)"), "1");
+}
+
 struct BadCatalogueCase {
     const char* name;
     int status;

@@ -2,6 +2,8 @@
 
 #include "lib/alert.h"
 #include "lib/btn.h"
+#include "lib/libWebView.h"
+#include "lib/mimi.h"
 #include "support/harness.h"
 #include "support/testScreen.h"
 
@@ -102,6 +104,92 @@ TEST(Toast, ShowsTwoHundredMillisecondsThenFadesForOneSecond) {
     h.advance(150);
     EXPECT_FALSE(h.shows("第二則"));
     EXPECT_EQ(overlay.numChildren(), withToasts - 2);
+}
+
+TEST(WebToast, BlackOnWhiteOnTheTitleBarAndFadingLikeTheToast) {
+    HarnessOptions o;
+    o.statusBar = 24;
+    Harness h(o);
+    const auto& s = h.app->state;
+    addTestScreen(h, "one", std::nullopt);
+    addTestScreen(h, "two", std::nullopt);
+    h.engine->scenes().gotoScene("one");
+    app::libWebView::alert2(*h.app, "已複製");
+    auto& overlay = *h.engine->stage().overlay();
+    auto toast = std::static_pointer_cast<engine::Group>(overlay.children().back());
+    auto text = h.findText("已複製");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->font(), engine::Font{"Times-Bold"});
+    EXPECT_EQ(text->size(), 16);
+    EXPECT_EQ(*text->fill, (engine::Color{0, 0, 0, 0.95}));
+    const double titleBarMiddle = s.layout.topBgY0 + s.layout.topBgY / 2;
+    EXPECT_NEAR(text->y, titleBarMiddle, 1e-9);
+    auto box = std::dynamic_pointer_cast<engine::Rect>(toast->children().front());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(*box->fill, (engine::Color{1, 1, 1, 1}));
+    EXPECT_NEAR(box->y, titleBarMiddle, 1e-9);
+    EXPECT_NEAR(box->width(), text->width() + 12, 1e-9);
+    EXPECT_NEAR(box->height(), text->height() + 10 * s.layout.a, 1e-9);
+
+    // On the stage: a change of screen leaves it; it fades on its own time.
+    h.engine->scenes().gotoScene("two");
+    h.advance(190);
+    EXPECT_EQ(toast->alpha, 1);
+    h.advance(100);
+    EXPECT_LT(toast->alpha, 1);
+    h.advance(950);
+    EXPECT_TRUE(toast->removed());
+    EXPECT_FALSE(h.shows("已複製"));
+}
+
+TEST(RateAlert, ConfirmAsksTheRatePopupForTheAppInTheSettingsAndCountsFiveHundred) {
+    struct Case {
+        const char* openTimes;
+        const char* after;
+    };
+    for (const Case& c : {Case{"0", "500"}, Case{"7", "507"}}) {
+        SCOPED_TRACE(c.openTimes);
+        HarnessOptions o;
+        o.settings["rateAndroidPackage"] = "com.example.sail";
+        o.settings["rateIosAppId"] = "1234567890";
+        o.documents["openTimes"] = c.openTimes;
+        Harness h(o);
+        auto group = h.engine->newGroup(*h.engine->stage().sceneLayer());
+        app::rateAlert(*h.app, "評分", "ignored text", *group);
+        h.advance(300);
+        EXPECT_TRUE(h.shows("評分"));
+        EXPECT_TRUE(h.shows("喜歡這個APP嗎?\n希望您可以給我們評分唷!"));
+        EXPECT_FALSE(h.shows("ignored text"));
+        ASSERT_TRUE(h.tapText("確 認"));
+        EXPECT_EQ(
+            h.system.ratePopups,
+            (std::vector<std::pair<std::string, std::string>>{{"com.example.sail", "1234567890"}}));
+        EXPECT_TRUE(h.system.openedUrls.empty()) << "no store page: the rating popup";
+        EXPECT_EQ(h.document("openTimes"), c.after);
+        EXPECT_FALSE(h.shows("評分"));
+    }
+}
+
+TEST(RateAlert, CancelOnlyCloses) {
+    Harness h;
+    auto group = h.engine->newGroup(*h.engine->stage().sceneLayer());
+    app::rateAlert(*h.app, "評分", "", *group);
+    h.advance(300);
+    ASSERT_TRUE(h.tapText("取 消"));
+    EXPECT_FALSE(h.shows("評分"));
+    EXPECT_TRUE(h.system.ratePopups.empty());
+    EXPECT_FALSE(h.document("openTimes"));
+}
+
+TEST(Mimi, HoldsTheAlertModulesNumberAndLogger) {
+    Harness h;
+    EXPECT_EQ(app::mimi::hh, 2444);
+    EXPECT_EQ(app::mimi::hh, app::hh);
+    app::mimi::ssaaa(*h.app, "mimi 1");
+    app::ssaaa(*h.app, "alert 2");
+    ASSERT_GE(h.system.logLines.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(h.system.logLines.end() - 2, h.system.logLines.end()),
+              (std::vector<std::string>{"mimi 1", "alert 2"}));
 }
 
 TEST(Buttons, StandardButtonAndBackArrowGeometry) {

@@ -9,6 +9,7 @@
 #include "engine/widgets/scrollView.h"
 #include "shell/level0.h"
 #include "support/harness.h"
+#include "support/listDrags.h"
 #include "support/testScreen.h"
 
 using testing_support::addTestScreen;
@@ -19,6 +20,9 @@ using json = nlohmann::json;
 namespace {
 
 const char* kTargets[] = {"level", "pastExamPage1", "articles", "dic", "forms"};
+
+// A menu row's sound, on the channel of button sounds.
+const std::vector<testing_support::PlayedSound> kMenuTap = {{"sound/btn.mp3", 2}};
 
 json numberedBooks(int count) {
     json books = json::array();
@@ -198,6 +202,27 @@ TEST(Level0, ATapOpensTheBookAndADragOnlyScrolls) {
     }
 }
 
+TEST(Level0, ADragThatGoesSidewaysFirstStaysWithTheBookOrTheMenuRow) {
+    for (const auto& drag : testing_support::listDrags()) {
+        SCOPED_TRACE(drag.name);
+        Harness h(withCatalogue(numberedBooks(12)));
+        addTargets(h);
+        openHome(h);
+        h.dragThrough(testing_support::pathFrom(centreOf(h, "Book 3"), drag));
+        EXPECT_EQ(h.scene(), drag.opens ? "level" : "level0");
+        EXPECT_EQ(h.app->state.shell.levelSelect, drag.opens ? 3 : 0);
+        if (!drag.opens) {
+            EXPECT_EQ(bookList(h).contentOffsetY(), drag.scrolls ? -20 : 0);
+        }
+
+        openHome(h);
+        openMenu(h);
+        h.dragThrough(testing_support::pathFrom(centreOf(h, "單字查詢"), drag));
+        EXPECT_EQ(h.scene(), drag.opens ? "dic" : "level0");
+        EXPECT_EQ(h.sound.played.size(), drag.opens ? 1u : 0u);
+    }
+}
+
 TEST(Level0, TheChosenBookIsItsPositionInTheListOfTheMoment) {
     json catalogue = json::array({
         {{"檔名", "Hidden.json"}, {"權限", "B2"}},
@@ -234,8 +259,10 @@ TEST(Level0, EachMenuRowClicksRecordsItselfAndGoesToItsScreen) {
         openHome(h);
         openMenu(h);
         ASSERT_TRUE(h.app->state.shell.menuMode);
+        EXPECT_EQ(h.sound.loaded, std::vector<std::string>{"sound/btn.mp3"})
+            << "decoded as the screen loads, before the first tap";
         ASSERT_TRUE(h.tapText(c.label));
-        EXPECT_EQ(h.sound.played, std::vector<std::string>{"sound/btn.mp3"});
+        EXPECT_EQ(h.sound.played, kMenuTap);
         EXPECT_EQ(h.scene(), c.scene);
         EXPECT_EQ(h.app->state.shell.menuSelect, c.number);
         EXPECT_EQ(h.document("menuSelect"), std::to_string(c.number));
@@ -256,7 +283,7 @@ TEST(Level0, ARowGoingToAScreenNotBuiltYetLogsAndStays) {
     openHome(h);
     openMenu(h);
     ASSERT_TRUE(h.tapText("作文佳作"));
-    EXPECT_EQ(h.sound.played, std::vector<std::string>{"sound/btn.mp3"});
+    EXPECT_EQ(h.sound.played, kMenuTap);
     EXPECT_TRUE(logged(h, "gotoScene: no scene named articles"));
     EXPECT_EQ(h.scene(), "level0");
     EXPECT_EQ(h.document("menuSelect"), "2");

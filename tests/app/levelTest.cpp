@@ -248,6 +248,24 @@ TEST(Level, ATapOpensTheUnitAndADragOnlyScrolls) {
     }
 }
 
+TEST(Level, ADragThatGoesSidewaysFirstStaysWithTheUnit) {
+    std::vector<json> units;
+    for (int i = 1; i <= 30; ++i) units.push_back(i);
+    for (const auto& drag : testing_support::listDrags()) {
+        SCOPED_TRACE(drag.name);
+        Harness h;
+        addStandIn(h, "words", "level", "level");
+        writeBook(h, "Book", bookOf(units));
+        openBook(h, {"Book"});
+        h.dragThrough(testing_support::pathFrom(centreOf(h, "Unit 3"), drag));
+        EXPECT_EQ(h.scene(), drag.opens ? "words" : "level");
+        EXPECT_EQ(h.app->state.study.levelSelect1, drag.opens ? 3 : 0);
+        if (!drag.opens) {
+            EXPECT_EQ(list(h).contentOffsetY(), drag.scrolls ? -20 : 0);
+        }
+    }
+}
+
 TEST(Level, TheScrollOffsetIsKeptPerBookPositionAcrossVisitsAndRestarts) {
     std::vector<json> units;
     for (int i = 1; i <= 40; ++i) units.push_back(i);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -164,23 +165,39 @@ TEST(LoginPage, AnAnswerWithoutNameOrClassStoresEmptyValues) {
     EXPECT_EQ(h.document("myClass"), "");
 }
 
-TEST(LoginPage, ASecondTapWhileSendingSendsNothing) {
-    HarnessOptions o = withServer();
-    Harness h(o);
-    h.server->setMode(school::Route::Login, school::Mode::Stall, 300);
+size_t requestsTo(const Harness& h, const std::string& prefix) {
+    size_t n = 0;
+    for (const auto& line : h.server->requestLog()) n += line.starts_with(prefix);
+    return n;
+}
+
+TEST(LoginPage, EveryPressSendsARequestAndOnlyTheLatestAnswerCounts) {
+    Harness h(withServer());
     Login login(h);
+    // The first request is answered while the second is still under way.
+    h.server->setMode(school::Route::Login, school::Mode::Stall, 300);
+    login.type("s2020202", "sail-B2-2020");
+    login.press();
+    ASSERT_TRUE(h.waitFor([&] { return requestsTo(h, "POST /api/v1/english/user/login") == 1; }));
+    h.server->setMode(school::Route::Login, school::Mode::Stall, 1000);
     login.type(kAccount, kPassword);
     login.press();
-    login.type("someone else", "other");
-    login.press();
+    ASSERT_TRUE(h.waitFor([&] { return requestsTo(h, "POST /api/v1/english/user/login") == 2; }));
+
+    h.waitFor([] { return false; }, 600);  // the first answer has come
+    EXPECT_EQ(h.scene(), "loginPage");
+    EXPECT_EQ(h.document("student_id"), "0") << "the earlier answer stored nothing";
+    EXPECT_EQ(requestsTo(h, "POST /api/v1/english/user/user/"), 0u);
+
     ASSERT_TRUE(login.reachesHome());
-    h.waitFor([] { return false; }, 400);
-    size_t logins = 0;
-    for (const auto& line : h.server->requestLog())
-        logins += line == "POST /api/v1/english/user/login";
-    EXPECT_EQ(logins, 1u);
-    EXPECT_EQ(h.document("student_id"), kAccount) << "the answer belongs to the first request";
+    h.waitFor([] { return false; }, 300);
+    EXPECT_EQ(h.document("student_id"), kAccount);
+    EXPECT_EQ(h.document("myClass"), kClass);
     EXPECT_EQ(h.credentials.secrets["student_password"], kPassword);
+    EXPECT_EQ(requestsTo(h, "POST /api/v1/english/user/user/"), 1u) << "one device registered";
+    EXPECT_EQ(requestsTo(h, "POST /api/v1/english/user/user/" + kAccount + "/deviceUUID/"), 1u);
+    EXPECT_EQ(std::count(h.system.logLines.begin(), h.system.logLines.end(), "登入成功"), 1);
+    EXPECT_TRUE(h.alerts.shown.empty());
 }
 
 TEST(LoginPage, TheTestAccountWorksOnlyWhenSetAndMatchesExactly) {
@@ -219,6 +236,45 @@ TEST(LoginPage, TheTestAccountWorksOnlyWhenSetAndMatchesExactly) {
             EXPECT_EQ(h.scene(), "loginPage");
         }
     }
+}
+
+TEST(LoginPage, AnAccountOfOnlyDotsIsRefusedBeforeAnyRequest) {
+    for (const char* account : {".", "..", "..."}) {
+        SCOPED_TRACE(account);
+        Harness h(withServer());
+        Login login(h);
+        login.type(account, kPassword);
+        login.press();
+        ASSERT_EQ(h.alerts.shown.size(), 1u) << "refused at once";
+        EXPECT_EQ(h.alerts.shown[0].request.title, "登入失敗");
+        EXPECT_EQ(h.alerts.shown[0].request.message, "請重新嘗試");
+        EXPECT_EQ(h.system.logLines.back(), "登入失敗");
+        h.waitFor([] { return false; }, 200);
+        EXPECT_EQ(requestsTo(h, "POST /api/") + requestsTo(h, "GET /api/"), 0u);
+        EXPECT_EQ(h.scene(), "loginPage");
+    }
+    // Dots beside other characters make an ordinary account.
+    Harness h(withServer());
+    Login login(h);
+    login.type(".a.", kPassword);
+    login.press();
+    ASSERT_TRUE(login.alerted(1));
+    EXPECT_EQ(requestsTo(h, "POST /api/v1/english/user/login"), 1u);
+}
+
+TEST(DeviceRegistration, NoDeviceRequestGoesOutForAnAccountOfOnlyDots) {
+    CannedServer canned(200, R"({"deviceUuid": "X"})");
+    Harness h;
+    h.app->settings.set("loginHost", canned.baseUrl());
+    h.app->state.shell.isSentUUID = true;
+    app::sendDeviceUUID(*h.app, "..", "0A1B-2C");
+    app::checkDeviceUUID(*h.app, ".");
+    app::checkDeviceUUID(*h.app, "a");
+    ASSERT_TRUE(h.waitFor([&] { return !canned.paths().empty(); }));
+    h.waitFor([] { return false; }, 200);
+    EXPECT_EQ(canned.paths(),
+              std::vector<std::string>{"GET /api/v1/english/user/user/a/deviceUUID"});
+    EXPECT_FALSE(h.app->state.shell.isSentUUID) << "nothing registered";
 }
 
 TEST(DeviceRegistration, AnAnswerWithoutTheIdentifierStopsTheCheck) {

@@ -123,6 +123,62 @@ TEST(Markers, APopupLeftWithItsScreenDoesNotBlockTheNextMarker) {
     EXPECT_EQ(documentJson(h, "memory.json"), (json{{"pear", 2}}));
 }
 
+// Two markers of each kind on one screen, as the word card's and a list's
+// would be: one for each word, or both for the same word.
+struct Pair {
+    engine::GroupPtr memory[2], heart[2];
+};
+
+void openPair(Harness& h, Pair& pair, const std::string& first, const std::string& second) {
+    addTestScreen(h, "pair", "level0", [&h, &pair, first, second](engine::Scene& scene) {
+        const std::string words[] = {first, second};
+        for (int i = 0; i < 2; ++i) {
+            pair.memory[i] =
+                memoryBtn::showBtn(*h.app, words[i], scene.view(), kMarkerX, 150 + 150 * i);
+            pair.heart[i] =
+                saveBtn::showBtn(*h.app, words[i], scene.view(), kMarkerX - 60, 150 + 150 * i);
+        }
+    });
+    h.engine->scenes().gotoScene("pair");
+    h.advance(10);
+}
+
+TEST(Markers, TwoMarkersOnOneMapKeepEachOthersChanges) {
+    Harness h;
+    Pair pair;
+    openPair(h, pair, "apple", "pear");
+    chooseLevel(h, "低");  // the first familiarity marker, for apple
+    ASSERT_TRUE(h.tapNamed("memoryBtn", 1));
+    ASSERT_TRUE(h.tapText("高"));
+    EXPECT_EQ(documentJson(h, "memory.json"), (json{{"apple", 1}, {"pear", 3}}));
+
+    ASSERT_TRUE(h.tapNamed("saveBtn", 0));
+    ASSERT_TRUE(h.tapNamed("saveBtn", 1));
+    EXPECT_EQ(documentJson(h, "saveWords.json"), (json{{"apple", 1}, {"pear", 1}}));
+    ASSERT_TRUE(h.tapNamed("saveBtn", 0));
+    EXPECT_EQ(documentJson(h, "saveWords.json"), (json{{"pear", 1}}));
+}
+
+TEST(Markers, AMarkerTappedAfterAnotherChangedItsWordStartsFromTheFile) {
+    Harness h;
+    Pair pair;
+    openPair(h, pair, "apple", "apple");
+    const auto& s = h.app->state;
+
+    // The second heart was drawn off; the first has since bookmarked the
+    // word, so a tap on the second takes the bookmark away.
+    ASSERT_TRUE(h.tapNamed("saveBtn", 0));
+    ASSERT_TRUE(h.tapNamed("saveBtn", 1));
+    EXPECT_EQ(documentJson(h, "saveWords.json"), json::object());
+    EXPECT_EQ(tint(pair.heart[1], "images/bt_add_heart_off.png"), engine::Color::grey(0.9));
+
+    chooseLevel(h, "中");
+    ASSERT_TRUE(h.tapNamed("memoryBtn", 1));
+    ASSERT_TRUE(h.tapText("高"));
+    EXPECT_EQ(documentJson(h, "memory.json"), (json{{"apple", 3}}));
+    EXPECT_EQ(tint(pair.memory[1], "images/circle.png"), s.theme.memoryRgb[3]);
+}
+
 TEST(Markers, OnlyTheLevelsOneToThreeCountAsRated) {
     struct Case {
         json value;

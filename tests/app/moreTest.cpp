@@ -106,7 +106,7 @@ TEST_F(More, EachRowGoesWhereItSaysAndOnlyTheFirstFivePlayTheSound) {
         }
         EXPECT_EQ(h.sound.played.size(), sounds + (c.sound ? 1 : 0));
         if (c.sound) {
-            EXPECT_EQ(h.sound.played.back(), "sound/btn.mp3");
+            EXPECT_EQ(h.sound.played.back().path, "sound/btn.mp3");
         }
     }
 }

@@ -30,6 +30,27 @@ TEST(UrlEncode, AbsentTextGivesAbsentResult) {
     EXPECT_EQ(app::string::urlEncode(std::optional<std::string>{"a b"}), "a+b");
 }
 
+TEST(EncodeOnlyForPath, KeepsWhatAPathSegmentHolds) {
+    const EncodeCase cases[] = {
+        {"", ""},
+        {"AZaz09-._~", "AZaz09-._~"},
+        {"!$&'()*+,;=:@", "!$&'()*+,;=:@"},
+        {"a b", "a%20b"},
+        {"/?#[]%", "%2F%3F%23%5B%5D%25"},
+        {"\"<>\\^`{|}", "%22%3C%3E%5C%5E%60%7B%7C%7D"},
+        {"中", "%E4%B8%AD"},
+        {"\n\x7F", "%0A%7F"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::string::encodeOnlyForPath(c.text), c.encoded) << c.text;
+}
+
+TEST(OnlyDots, OneOrMoreFullStopsAndNothingElse) {
+    for (const char* yes : {".", "..", "..."}) EXPECT_TRUE(app::string::onlyDots(yes)) << yes;
+    for (const char* no : {"", ".a", "a.", ". .", "%2E", "。"})
+        EXPECT_FALSE(app::string::onlyDots(no)) << no;
+}
+
 TEST(Starts, ComparesThePrefix) {
     EXPECT_TRUE(app::string::starts("version_Unit 1", "version_"));
     EXPECT_TRUE(app::string::starts("abc", ""));

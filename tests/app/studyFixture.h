@@ -11,6 +11,7 @@
 #include "engine/widgets/tableView.h"
 #include "support/findTable.h"
 #include "support/harness.h"
+#include "support/listDrags.h"
 #include "support/testScreen.h"
 
 namespace study_fixture {

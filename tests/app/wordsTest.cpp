@@ -347,6 +347,26 @@ TEST(Words, ATapOpensTheCardAndADragOnlyScrolls) {
     }
 }
 
+TEST(Words, ADragThatGoesSidewaysFirstStaysWithTheRow) {
+    json book = json::array();
+    for (int i = 1; i <= 30; ++i) book.push_back(word(1, i, "word" + std::to_string(i)));
+    for (const auto& drag : testing_support::listDrags()) {
+        SCOPED_TRACE(drag.name);
+        HarnessOptions o;
+        o.documents["data/Book.json"] = book.dump();
+        Harness h(o);
+        addStandIns(h);
+        openUnit(h, "Unit 1");
+        h.dragThrough(testing_support::pathFrom({40, centreOf(h, "word4").y}, drag));
+        EXPECT_EQ(h.scene(), drag.opens ? "words1" : "words");
+        if (drag.opens) {
+            EXPECT_EQ(h.app->state.study.levelSelect2, 4);
+        } else {
+            EXPECT_EQ(list(h).contentOffsetY(), drag.scrolls ? -20 : 0);
+        }
+    }
+}
+
 TEST(Words, TheScrollOffsetIsKeptPerBookAndUnit) {
     json book = json::array();
     for (int i = 1; i <= 40; ++i) book.push_back(word(1, i, "a" + std::to_string(i)));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/widgets/button.h"
 #include "fakes.h"
 
@@ -212,6 +214,119 @@ TEST_F(ScrollViews, ARowButtonHandsADragOverAndIsCancelled) {
     // The button works again for the next touch.
     tap(160, 100);
     EXPECT_EQ(releases, 1);
+}
+
+// A button on a view of either axis and either rule, under a touch that
+// begins on the button's centre (160, 150) and moves through `path`.
+struct ChildDragCase {
+    const char* what;
+    engine::ScrollAxis axis;
+    engine::TapCancel rule;
+    std::vector<engine::Point> path;  // offsets from the start
+    int releases;
+    double offsetX, offsetY;
+};
+
+class ChildDrags : public ScrollViews, public ::testing::WithParamInterface<ChildDragCase> {};
+
+TEST_P(ChildDrags, TheFirstMovePastTenUnitsDecidesByTheViewsRule) {
+    const ChildDragCase& c = GetParam();
+    makeView(1000, {.axis = c.axis, .tapCancel = c.rule});
+    engine.newRect(view->content(), 500, 20, 1000, 40);  // wide content too
+    engine::Button::make(engine, view->content(),
+                         {.x = 160,
+                          .y = 50,
+                          .width = 300,
+                          .height = 40,
+                          .shape = engine::ButtonOptions::Shape::Rect,
+                          .onRelease = [this](const engine::TouchEvent&) { ++releases; },
+                          .onEvent = engine::handOverTo(view)});
+    touch(Phase::Began, 160, 150);
+    engine::Point last{160, 150};
+    for (engine::Point p : c.path) {
+        // Along each leg in steps of at most 5 units, as a finger reports.
+        engine::Point to{160 + p.x, 150 + p.y};
+        int steps = static_cast<int>(std::ceil(std::hypot(to.x - last.x, to.y - last.y) / 5));
+        for (int i = 1; i <= steps; ++i)
+            touch(Phase::Moved, last.x + (to.x - last.x) * i / steps,
+                  last.y + (to.y - last.y) * i / steps);
+        last = to;
+    }
+    touch(Phase::Ended, last.x, last.y);
+    EXPECT_EQ(releases, c.releases) << c.what;
+    EXPECT_EQ(view->contentOffsetX(), c.offsetX) << c.what;
+    EXPECT_EQ(view->contentOffsetY(), c.offsetY) << c.what;
+}
+
+using engine::ScrollAxis;
+using engine::TapCancel;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChildDrags,
+    ::testing::Values(
+        ChildDragCase{"more sideways than down the axis",
+                      ScrollAxis::Vertical,
+                      TapCancel::AlongAxis,
+                      {{20, -15}},
+                      1,
+                      0,
+                      0},
+        ChildDragCase{"more down the axis than sideways",
+                      ScrollAxis::Vertical,
+                      TapCancel::AlongAxis,
+                      {{15, -20}},
+                      0,
+                      0,
+                      -20},
+        ChildDragCase{"sideways, then far along the axis",
+                      ScrollAxis::Vertical,
+                      TapCancel::AlongAxis,
+                      {{30, 0}, {30, -100}},
+                      0,
+                      0,
+                      0},
+        ChildDragCase{"sideways, away and back",
+                      ScrollAxis::Vertical,
+                      TapCancel::AlongAxis,
+                      {{30, 0}, {30, -100}, {30, 5}},
+                      1,
+                      0,
+                      0},
+        ChildDragCase{
+            "any move, diagonal", ScrollAxis::Vertical, TapCancel::AnyMove, {{20, -15}}, 0, 0, -15},
+        ChildDragCase{"any move, sideways",
+                      ScrollAxis::Vertical,
+                      TapCancel::AnyMove,
+                      {{30, 0}, {0, 0}},
+                      0,
+                      0,
+                      0},
+        ChildDragCase{"a sideways list, moved sideways",
+                      ScrollAxis::Horizontal,
+                      TapCancel::AlongAxis,
+                      {{-30, 5}},
+                      0,
+                      -30,
+                      0},
+        ChildDragCase{"a sideways list, moved up",
+                      ScrollAxis::Horizontal,
+                      TapCancel::AlongAxis,
+                      {{5, -15}, {-100, -15}},
+                      1,
+                      0,
+                      0}));
+
+TEST_F(ScrollViews, ASidewaysViewScrollsWithinItsWidth) {
+    makeView(0, {.axis = engine::ScrollAxis::Horizontal});
+    engine.newRect(view->content(), 400, 100, 800, 200);  // 800 wide: offsets 0 to -480
+    drag({300, 200}, {100, 120});
+    EXPECT_EQ(view->contentOffsetX(), -200);
+    EXPECT_EQ(view->contentOffsetY(), 0);
+    drag({300, 200}, {-300, 200});
+    EXPECT_EQ(view->contentOffsetX(), -480);
+    view->setContentOffsetX(50);
+    EXPECT_EQ(view->contentOffsetX(), 0);
+    view->setContentOffsetY(-100);  // nothing to scroll across the axis
+    EXPECT_EQ(view->contentOffsetY(), 0);
 }
 
 TEST_F(ScrollViews, ContentOutsideTheWindowTakesNoTouch) {

@@ -37,13 +37,14 @@ const engine::Color kRow{1, 1, 1, 1}, kRowOver{0, 0, 1, 1};
 // -(40 n - 200).
 class TableViews : public EngineTest {
 protected:
-    void makeTable(size_t rows) {
+    void makeTable(size_t rows, engine::TapCancel rule = engine::TapCancel::AlongAxis) {
         table = TableView::make(
             engine, layer(),
             {.left = 0,
              .top = 100,
              .width = 320,
              .height = 200,
+             .tapCancel = rule,
              .onRowRender =
                  [this](const engine::RowEvent& e) {
                      rendered.push_back(e.index);
@@ -53,6 +54,7 @@ protected:
              .onRowTouch =
                  [this](const RowTouchEvent& e) {
                      touches.push_back(phaseName(e.phase) + " " + std::to_string(e.index));
+                     if (e.phase == RowTouchEvent::Phase::Release) releasedOnRow.push_back(e.onRow);
                  }});
         for (size_t i = 0; i < rows; ++i) insert();
     }
@@ -82,6 +84,7 @@ protected:
     std::shared_ptr<TableView> table;
     std::vector<size_t> rendered;
     Log touches;
+    std::vector<bool> releasedOnRow;  // of each Release: whether it ended on its row
 };
 
 TEST_F(TableViews, OnlyRowsInViewAreRendered) {
@@ -173,7 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
         RowTouchCase{
             "swipe left", {250, 220}, {150, 230}, {"press 3", "release 3", "swipeLeft 3"}, 0},
         RowTouchCase{
-            "swipe right", {50, 220}, {150, 215}, {"press 3", "release 3", "swipeRight 3"}, 0}));
+            "swipe right", {50, 220}, {150, 215}, {"press 3", "release 3", "swipeRight 3"}, 0},
+        RowTouchCase{"diagonal, more sideways",
+                     {160, 160},
+                     {180, 145},
+                     {"press 1", "release 1", "swipeRight 1"},
+                     0},
+        RowTouchCase{"diagonal, more up", {160, 160}, {175, 140}, {"press 1"}, -20}));
 
 TEST_F(TableViews, APressedRowShowsItsOverColourUntilTheTouchEnds) {
     makeTable(100);
@@ -196,6 +205,24 @@ TEST_F(TableViews, ASwipeThatTurnsVerticalStillDoesNotScroll) {
     touch(Phase::Ended, 130, 100);
     EXPECT_EQ(table->contentOffsetY(), 0);
     EXPECT_EQ(touches, (Log{"press 1", "release 1"}));
+}
+
+TEST_F(TableViews, AReleaseTellsWhetherTheTouchEndedOnItsRow) {
+    makeTable(10);
+    drag({100, 160}, {130, 162});  // row 1 spans 140 to 180
+    drag({100, 160}, {130, 162}, 5, false);
+    touch(Phase::Moved, 130, 100);  // kept by the row, so it never scrolls
+    touch(Phase::Ended, 130, 100);
+    EXPECT_EQ(table->contentOffsetY(), 0);
+    EXPECT_EQ(releasedOnRow, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TableViews, WithAnyMoveCancellingASidewaysMoveIsNoSwipe) {
+    makeTable(10, engine::TapCancel::AnyMove);
+    drag({250, 220}, {150, 230});
+    tap(160, 160);
+    EXPECT_EQ(touches, (Log{"press 3", "press 1", "release 1", "tap 1"}));
+    EXPECT_EQ(table->contentOffsetY(), 0);
 }
 
 TEST_F(TableViews, RowsKeptOutsideTheWindowTakeNoTouch) {

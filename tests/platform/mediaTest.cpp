@@ -8,7 +8,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,6 +102,77 @@ TEST_F(MediaTest, SpeechWithoutAudioFailsQuietly) {
     settle(300);
 }
 
+// Every "sound/..." path named in the app's sources.
+std::set<std::string> soundsTheAppRequests() {
+    std::set<std::string> paths;
+    const std::regex literal(R"re("(sound/[^"]+)")re");
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(LEXICON_SOURCE_DIR) + "/src")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it)
+            paths.insert((*it)[1]);
+    }
+    return paths;
+}
+
+// Decodes through the plugin, as the app does once its first frame is up.
+std::map<std::string, bool> decodeAll(platform::MediaLoader& media,
+                                      const std::set<std::string>& paths) {
+    // Shared with the callbacks, which may come after a time-out here.
+    auto decoded = std::make_shared<std::map<std::string, bool>>();
+    media.warmUpLater();
+    for (const std::string& path : paths)
+        media.sound()->load(path, [decoded, path](bool ok) { (*decoded)[path] = ok; });
+    waitFor([&] { return decoded->size() == paths.size(); }, 10000);
+    return *decoded;
+}
+
+TEST(MediaSounds, EverySoundTheAppRequestsDecodesWithTheRealDecoder) {
+    const std::set<std::string> paths = soundsTheAppRequests();
+    ASSERT_TRUE(paths.count("sound/btn.mp3")) << "the side menu's tap";
+    std::vector<std::string> lines;
+    platform::MediaLoader media(LEXICON_BUNDLE_DIR,
+                                [&](const std::string& line) { lines.push_back(line); });
+    std::map<std::string, bool> decoded = decodeAll(media, paths);
+    for (const std::string& path : paths) {
+        ASSERT_TRUE(decoded.count(path)) << path << " neither decoded nor failed";
+        EXPECT_TRUE(decoded[path]) << path;
+        EXPECT_FALSE(contains(lines, path + " (")) << path << " was reported";
+    }
+}
+
+TEST_F(MediaTest, ASoundThatCannotBeDecodedIsReportedOnce) {
+    {
+        QFile broken(bundle.filePath("broken.mp3"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(2000, 'x'));
+    }
+    std::map<std::string, bool> decoded = decodeAll(media, {"broken.mp3", "sound/missing.mp3"});
+    EXPECT_EQ(decoded,
+              (std::map<std::string, bool>{{"broken.mp3", false}, {"sound/missing.mp3", false}}));
+    // Asked again, played, on every kind of channel: no second line.
+    for (const char* path : {"broken.mp3", "sound/missing.mp3"}) {
+        media.sound()->load(path);
+        media.sound()->play(path, 2);
+        media.sound()->play(path, 0);
+        media.sound()->play(path, engine::kSoundChannels + 1);
+    }
+    settle(100);
+    for (const char* path : {"broken.mp3", "sound/missing.mp3"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& l) {
+                                    return l.starts_with(
+                                        "sound cannot be played: " + std::string(path) + " (");
+                                }),
+                  1);
+    }
+}
+
 TEST_F(MediaTest, SoundWithoutAudioFailsQuietly) {
     media.sound()->setVolume(0.5);
     media.sound()->play("tap.wav");
@@ -109,10 +185,18 @@ TEST_F(MediaTest, SoundWithoutAudioFailsQuietly) {
     for (const std::string& line : lines)
         if (line.find("sound/missing.wav") != std::string::npos) missing.push_back(line);
     EXPECT_EQ(missing.size(), 1u) << "a missing file is reported once";
+    // Without an audio device a sound that decodes cannot be played either:
+    // reported once too (with a device it plays and nothing is logged).
+    size_t tap = 0;
+    for (const std::string& line : lines) tap += line.find("tap.wav") != std::string::npos;
+    EXPECT_LE(tap, 1u);
+    if (tap == 1) {
+        EXPECT_TRUE(contains(lines, "sound cannot be played: tap.wav (no audio output)"));
+    }
 }
 
-// Start-up must not pay for Qt TextToSpeech or Qt Multimedia: speaking and
-// setting the volume load nothing until the warm-up. Runs in a fresh
+// Start-up must not pay for Qt TextToSpeech or Qt Multimedia: speaking,
+// setting volumes and loading sounds load nothing until the warm-up. Runs in a fresh
 // process, so that no earlier test has loaded them.
 TEST(MediaLoaderDeathTest, LoadsTheMediaStackOnlyAtTheWarmUp) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -129,6 +213,8 @@ TEST(MediaLoaderDeathTest, LoadsTheMediaStackOnlyAtTheWarmUp) {
                 return loaded("libQt6TextToSpeech") || loaded("libQt6Multimedia");
             };
             media.sound()->setVolume(0.5);
+            media.sound()->setVolume(0.3, 2);
+            media.sound()->load("sound/btn.mp3");
             media.speech()->speak(" ", {.volume = 0.1});
             settle(200);
             check(!mediaLoaded(), "loaded before the warm-up");

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     void requestQuit() override { ++quitRequests; }
     void setIdleTimer(bool enabled) override { idleTimer = enabled; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void openRatePopup(const std::string& androidPackage, const std::string& iosAppId) override {
+        ratePopups.push_back({androidPackage, iosAppId});
+    }
     std::string documentsDir() override { return documents; }
     std::string bundleDir() override { return bundle; }
     uint64_t secureRandom64() override { return rng(); }
@@ -47,6 +51,7 @@ public:
     int quitRequests = 0;
     bool idleTimer = true;
     std::vector<std::string> openedUrls;
+    std::vector<std::pair<std::string, std::string>> ratePopups;  // package, app id
     std::vector<std::string> logLines;
     std::mt19937_64 rng{12345};
 };
@@ -75,11 +80,25 @@ public:
     engine::SpeechEvents current;
 };
 
+struct PlayedSound {
+    std::string path;
+    int channel = 0;
+    bool operator==(const PlayedSound&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const PlayedSound& p) {
+        return out << p.path << " on channel " << p.channel;
+    }
+};
+
 class FakeSound : public engine::Sound {
 public:
-    void play(const std::string& path) override { played.push_back(path); }
+    void load(const std::string& path, std::function<void(bool)> done) override {
+        loaded.push_back(path);
+        if (done) done(true);
+    }
+    void play(const std::string& path, int channel) override { played.push_back({path, channel}); }
     void setVolume(double v, int channel) override { volumes[channel] = v; }
-    std::vector<std::string> played;
+    std::vector<std::string> loaded;
+    std::vector<PlayedSound> played;
     std::map<int, double> volumes;
 };
 

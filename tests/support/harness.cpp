@@ -155,14 +155,22 @@ std::vector<engine::ObjectPtr> Harness::findNamed(const std::string& name) const
 }
 
 void Harness::drag(engine::Point from, engine::Point to, int steps) {
-    touch(engine::TouchEvent::Phase::Began, from.x, from.y);
-    for (int i = 1; i <= steps; ++i) {
-        double k = static_cast<double>(i) / steps;
-        advance(17);
-        touch(engine::TouchEvent::Phase::Moved, from.x + (to.x - from.x) * k,
-              from.y + (to.y - from.y) * k);
+    dragThrough({from, to}, steps);
+}
+
+void Harness::dragThrough(const std::vector<engine::Point>& path, int steps) {
+    if (path.empty()) return;
+    touch(engine::TouchEvent::Phase::Began, path.front().x, path.front().y);
+    for (size_t leg = 1; leg < path.size(); ++leg) {
+        const engine::Point from = path[leg - 1], to = path[leg];
+        for (int i = 1; i <= steps; ++i) {
+            double k = static_cast<double>(i) / steps;
+            advance(17);
+            touch(engine::TouchEvent::Phase::Moved, from.x + (to.x - from.x) * k,
+                  from.y + (to.y - from.y) * k);
+        }
     }
-    touch(engine::TouchEvent::Phase::Ended, to.x, to.y);
+    touch(engine::TouchEvent::Phase::Ended, path.back().x, path.back().y);
     advance(35);
 }
 

@@ -63,6 +63,9 @@ public:
     std::vector<engine::ObjectPtr> findNamed(const std::string& name) const;
     void touch(engine::TouchEvent::Phase phase, double x, double y);
     void drag(engine::Point from, engine::Point to, int steps = 6);
+    // Began at the first point, `steps` moves along each leg to the next,
+    // ended at the last.
+    void dragThrough(const std::vector<engine::Point>& path, int steps = 6);
     void backKey();
     // Moves the virtual clock and lets queued platform events (network
     // completions) arrive.

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Synthesises the app's sound effects into bundle/sound/: each as a WAV, which
-# the app's sound effects play, and an MP3 twin, the name the app asks for.
-# The build does not run this; run it by hand after changing a sound and
-# commit both files. Needs sox and lame (apt-get install sox lame).
+# Synthesises the app's sound effects into bundle/sound/ as the MP3 files the
+# app asks for. The build does not run this; run it by hand after changing a
+# sound and commit the file. Needs sox and lame (apt-get install sox lame).
 set -euo pipefail
 
 for tool in sox lame; do
@@ -26,6 +25,5 @@ sox -R -D -n -r 44100 -c 1 -b 16 "$work/btn.wav" \
     fade l 0.0015 0.06 0.0585 lowpass 5000 gain -n -12
 lame --quiet --noreplaygain -m m -b 64 "$work/btn.wav" "$work/btn.mp3"
 
-# Moved into place only once both are made, so a failure leaves the old pair.
-mv "$work/btn.wav" "$out/btn.wav"
+# Moved into place only once made, so a failure leaves the old file.
 mv "$work/btn.mp3" "$out/btn.mp3"

@@ -1,6 +1,7 @@
 #include "scrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -39,33 +40,49 @@ double ScrollView::contentHeight() const {
                                  : std::max(0.0, content_->contentBox().yMax);
 }
 
-double ScrollView::minOffset() const {
-    return std::min(0.0, height() - contentHeight());
+double ScrollView::contentWidth() const {
+    return options_.scrollWidth ? *options_.scrollWidth
+                                : std::max(0.0, content_->contentBox().xMax);
 }
 
-void ScrollView::moveTo(double offset) {
-    double clamped = std::clamp(offset, minOffset(), 0.0);
-    if (clamped == content_->y) return;
-    content_->y = clamped;
+double ScrollView::minOffsetX() const {
+    return vertical() ? 0 : std::min(0.0, width() - contentWidth());
+}
+
+double ScrollView::minOffsetY() const {
+    return vertical() ? std::min(0.0, height() - contentHeight()) : 0;
+}
+
+void ScrollView::moveTo(double x, double y) {
+    double cx = std::clamp(x, minOffsetX(), 0.0), cy = std::clamp(y, minOffsetY(), 0.0);
+    if (cx == content_->x && cy == content_->y) return;
+    content_->x = cx;
+    content_->y = cy;
     contentMoved();
 }
 
 void ScrollView::clampOffset() {
-    moveTo(content_->y);
+    moveTo(content_->x, content_->y);
+}
+
+void ScrollView::setContentOffsetX(double x) {
+    if (removed()) return;
+    engine_->transitions().cancel(scrolling_);
+    moveTo(x, content_->y);
 }
 
 void ScrollView::setContentOffsetY(double y) {
     if (removed()) return;
     engine_->transitions().cancel(scrolling_);
-    moveTo(y);
+    moveTo(content_->x, y);
 }
 
 void ScrollView::scrollToY(double y, double timeMs) {
     if (removed()) return;
     engine_->transitions().cancel(scrolling_);
-    double target = std::clamp(y, minOffset(), 0.0);
+    double target = std::clamp(y, minOffsetY(), 0.0);
     if (timeMs <= 0) {
-        moveTo(target);
+        moveTo(content_->x, target);
         return;
     }
     std::weak_ptr<ScrollView> weak = std::static_pointer_cast<ScrollView>(shared_from_this());
@@ -74,6 +91,34 @@ void ScrollView::scrollToY(double y, double timeMs) {
     };
     scrolling_ = engine_->to(
         content_, {.y = target, .time = timeMs, .easing = Easing::OutQuad, .onUpdate = moved});
+}
+
+ScrollView::ChildTouch ScrollView::judgeChildTouch(const TouchEvent& e) {
+    switch (e.phase) {
+        case TouchEvent::Phase::Began:
+            kept_.erase(e.id);
+            return ChildTouch::Undecided;
+        case TouchEvent::Phase::Ended:
+        case TouchEvent::Phase::Cancelled:
+            return kept_.erase(e.id) ? ChildTouch::Kept : ChildTouch::Undecided;
+        case TouchEvent::Phase::Moved:
+            break;
+    }
+    if (kept_.count(e.id)) return ChildTouch::Kept;
+    const double dx = e.x - e.xStart, dy = e.y - e.yStart;
+    if (std::hypot(dx, dy) <= kTakeFocusDistance) return ChildTouch::Undecided;
+    const double onAxis = std::abs(along(dx, dy)), across = std::abs(along(dy, dx));
+    if (options_.tapCancel == TapCancel::AlongAxis && across > onAxis) {
+        kept_.insert(e.id);
+        return ChildTouch::Kept;
+    }
+    takeFocus(e);
+    return ChildTouch::Taken;
+}
+
+bool ScrollView::takesOver(const TouchEvent& event) {
+    if (removed()) return false;
+    return judgeChildTouch(event) == ChildTouch::Taken;
 }
 
 void ScrollView::takeFocus(const TouchEvent& event) {
@@ -91,18 +136,18 @@ void ScrollView::takeFocus(const TouchEvent& event) {
     if (removed()) return;
     engine_->stage().setFocus(self, event.id);
     touch_ = {event.x, event.y};
-    beginDrag(event.yStart);
+    beginDrag(along(event.xStart, event.yStart));
     TouchEvent moved = event;
     moved.phase = TouchEvent::Phase::Moved;
     moved.target = self;
     handle(moved);
 }
 
-void ScrollView::beginDrag(double yStart) {
+void ScrollView::beginDrag(double start) {
     engine_->transitions().cancel(scrolling_);
     dragging_ = true;
-    dragOffset_ = content_->y;
-    dragY_ = yStart;
+    dragOffset_ = along(content_->x, content_->y);
+    dragStart_ = start;
     notify(ScrollEvent::Phase::Began);
 }
 
@@ -113,12 +158,18 @@ bool ScrollView::handle(const TouchEvent& e) {
     switch (e.phase) {
         case TouchEvent::Phase::Began:
             engine_->stage().setFocus(shared_from_this(), e.id);
-            beginDrag(e.y);
+            beginDrag(along(e.x, e.y));
             break;
-        case TouchEvent::Phase::Moved:
-            moveTo(dragOffset_ + (e.y - dragY_));
+        case TouchEvent::Phase::Moved: {
+            const double offset = dragOffset_ + (along(e.x, e.y) - dragStart_);
+            if (vertical()) {
+                moveTo(content_->x, offset);
+            } else {
+                moveTo(offset, content_->y);
+            }
             notify(ScrollEvent::Phase::Moved);
             break;
+        }
         case TouchEvent::Phase::Ended:
         case TouchEvent::Phase::Cancelled:
             dragging_ = false;
@@ -131,7 +182,15 @@ bool ScrollView::handle(const TouchEvent& e) {
 }
 
 void ScrollView::notify(ScrollEvent::Phase phase) {
-    if (options_.listener) options_.listener({phase, content_->y, touch_.x, touch_.y});
+    if (options_.listener) options_.listener({phase, content_->x, content_->y, touch_.x, touch_.y});
+}
+
+std::function<bool(const TouchEvent&)> handOverTo(const std::shared_ptr<ScrollView>& view) {
+    std::weak_ptr<ScrollView> weak = view;
+    return [weak](const TouchEvent& e) {
+        auto v = weak.lock();
+        return v && v->takesOver(e);
+    };
 }
 
 }  // namespace engine

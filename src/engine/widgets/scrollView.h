@@ -1,15 +1,19 @@
-// A clipped window onto a taller content group that a drag scrolls
-// vertically. The content follows the finger and always stays within its
-// limits: offset 0 shows the top, -(contentHeight - height) the bottom.
-// There is no momentum or bounce, so where a drag ends is where it stays.
+// A clipped window onto a larger content group that a drag scrolls along
+// one axis. The content follows the finger and always stays within its
+// limits: offset 0 shows the top (or left) end, -(content size - window
+// size) the other. There is no momentum or bounce, so where a drag ends is
+// where it stays.
 //
-// A child that takes touches itself (a button in a list row) hands a touch
-// that turns into a drag over with takeFocus(): the child gets a Cancelled
-// phase and the view scrolls as if the drag had begun where the touch did.
+// A child that takes touches itself (a button in a list row) asks the view
+// at each phase of its touch whether the view takes it over (takesOver()).
+// The view decides at the first move past kTakeFocusDistance, by its
+// TapCancel rule; once it takes the touch, the child gets a Cancelled phase
+// and the view scrolls as if the drag had begun where the touch did.
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "../engine.h"
 
@@ -18,10 +22,22 @@ namespace engine {
 // How far a touch moves before it counts as a drag rather than a tap.
 inline constexpr double kTakeFocusDistance = 10;
 
+enum class ScrollAxis { Vertical, Horizontal };
+
+// What the first move of a child's touch past kTakeFocusDistance does.
+enum class TapCancel {
+    // A move more along the axis than across it hands the touch to the view,
+    // which scrolls; one more across leaves the touch with the child for
+    // good: it never scrolls and still ends as the child's tap.
+    AlongAxis,
+    // A move in any direction hands the touch to the view: no tap.
+    AnyMove,
+};
+
 struct ScrollEvent {
     enum class Phase { Began, Moved, Ended };
     Phase phase = Phase::Began;
-    double offsetY = 0;  // contentOffsetY() after the event
+    double offsetX = 0, offsetY = 0;  // contentOffsetX/Y() after the event
     // Where the touch is, in content units: a listener can tell a sideways
     // swipe over the view from a scroll.
     double x = 0, y = 0;
@@ -34,11 +50,11 @@ struct ScrollViewOptions {
     double width = 0, height = 0;
     Color backgroundColor{1, 1, 1, 1};
     bool hideBackground = false;
-    // The scrolled height; by default the bottom of what the content holds.
-    // The view scrolls vertically only, so the width and the horizontal flag
-    // are accepted from callers and change nothing.
+    ScrollAxis axis = ScrollAxis::Vertical;
+    TapCancel tapCancel = TapCancel::AlongAxis;
+    // The scrolled size along the axis; by default the far edge of what the
+    // content holds.
     std::optional<double> scrollWidth, scrollHeight;
-    bool horizontalScrollDisabled = true;
     std::function<void(const ScrollEvent&)> listener;
 };
 
@@ -55,13 +71,21 @@ public:
     double height() const override { return options_.height; }
     Bounds localBox() const override { return {0, 0, options_.width, options_.height}; }
     virtual double contentHeight() const;
+    double contentWidth() const;
 
+    // Across the axis the offset is always 0.
+    double contentOffsetX() const { return content_->x; }
     double contentOffsetY() const { return content_->y; }
-    // Both clamp to the limits; they stop a running scrollToY.
+    // They clamp to the limits and stop a running scrollToY.
+    void setContentOffsetX(double x);
     void setContentOffsetY(double y);
     void scrollToY(double y, double timeMs);
 
-    // Called by a child when its touch has moved more than kTakeFocusDistance.
+    // Called by a child with every phase of a touch it holds: true once the
+    // view has taken the touch over, after the child got its Cancelled
+    // phase. The child then leaves the event alone.
+    bool takesOver(const TouchEvent& event);
+    // Takes a child's touch over whatever the rule says.
     void takeFocus(const TouchEvent& event);
 
 protected:
@@ -71,22 +95,34 @@ protected:
     // Re-applies the limits, for when the content changed size.
     void clampOffset();
 
+    // Where a child's touch stands: no decision yet, kept by the child (it
+    // moved across the axis first), or taken over by the view.
+    enum class ChildTouch { Undecided, Kept, Taken };
+    ChildTouch judgeChildTouch(const TouchEvent& event);
+
     Engine* engine_ = nullptr;
 
 private:
     bool handle(const TouchEvent& event);
-    void beginDrag(double yStart);
-    void moveTo(double offset);
-    double minOffset() const;
+    bool vertical() const { return options_.axis == ScrollAxis::Vertical; }
+    double along(double x, double y) const { return vertical() ? y : x; }
+    void beginDrag(double start);
+    void moveTo(double x, double y);
+    double minOffsetX() const;
+    double minOffsetY() const;
     void notify(ScrollEvent::Phase phase);
 
     ScrollViewOptions options_;
     GroupPtr content_;
     TransitionHandle scrolling_;
     bool dragging_ = false;
-    double dragOffset_ = 0;  // the offset when the drag began
-    double dragY_ = 0;       // where the drag began
+    double dragOffset_ = 0;  // the offset along the axis when the drag began
+    double dragStart_ = 0;   // where the drag began, along the axis
     Point touch_;            // where the touch that drags is now
+    std::set<int> kept_;     // touches that their child keeps
 };
+
+// The onEvent of a button on `view`: hands its touch over by the view's rule.
+std::function<bool(const TouchEvent&)> handOverTo(const std::shared_ptr<ScrollView>& view);
 
 }  // namespace engine

@@ -18,7 +18,8 @@ std::shared_ptr<TableView> TableView::make(Engine& engine, Group& parent,
                   .width = o.width,
                   .height = o.height,
                   .backgroundColor = o.backgroundColor,
-                  .hideBackground = o.hideBackground});
+                  .hideBackground = o.hideBackground,
+                  .tapCancel = o.tapCancel});
     return table;
 }
 
@@ -95,38 +96,36 @@ bool TableView::rowTouch(size_t index, const TouchEvent& e) {
     auto it = rendered_.find(index);
     if (it == rendered_.end()) return false;
     GroupPtr row = it->second.group;
+    std::shared_ptr<Rect> background = it->second.background;
     if (e.phase != TouchEvent::Phase::Began && pressed_ != index) return false;
+    // A touch the list takes over has already reached the row as Cancelled.
+    const ChildTouch judged = judgeChildTouch(e);
+    if (judged == ChildTouch::Taken) return true;
     const double dx = e.x - e.xStart, dy = e.y - e.yStart;
-    const bool far = std::hypot(dx, dy) > kTakeFocusDistance;
     switch (e.phase) {
         case TouchEvent::Phase::Began:
             engine_->stage().setFocus(row, e.id);
             pressed_ = index;
-            swiping_ = false;
             setRowOver(index, true);
             report(RowTouchEvent::Phase::Press, index, row);
             break;
         case TouchEvent::Phase::Moved:
-            // The first move beyond the threshold decides: up or down
-            // scrolls the list, sideways makes a swipe.
-            if (far && !swiping_) {
-                if (std::abs(dy) >= std::abs(dx)) {
-                    takeFocus(e);
-                } else {
-                    swiping_ = true;
-                }
-            }
             break;
         case TouchEvent::Phase::Ended: {
             pressed_.reset();
             engine_->stage().clearFocus(e.id);
             setRowOver(index, false);
-            report(RowTouchEvent::Phase::Release, index, row);
+            report(RowTouchEvent::Phase::Release, index, row,
+                   background->containsContentPoint({e.x, e.y}));
             if (row->removed()) break;  // the release deleted its row
-            if (swiping_ && std::abs(dx) > kTakeFocusDistance && std::abs(dx) > std::abs(dy)) {
-                report(dx < 0 ? RowTouchEvent::Phase::SwipeLeft : RowTouchEvent::Phase::SwipeRight,
-                       index, row);
-            } else if (!swiping_ && !far) {
+            // A touch the row kept went across the list first: a swipe when
+            // it ends mostly sideways.
+            if (judged == ChildTouch::Kept) {
+                if (std::abs(dx) > kTakeFocusDistance && std::abs(dx) > std::abs(dy))
+                    report(
+                        dx < 0 ? RowTouchEvent::Phase::SwipeLeft : RowTouchEvent::Phase::SwipeRight,
+                        index, row);
+            } else if (std::hypot(dx, dy) <= kTakeFocusDistance) {
                 report(RowTouchEvent::Phase::Tap, index, row);
             }
             break;
@@ -147,8 +146,8 @@ void TableView::setRowOver(size_t index, bool over) {
     it->second.background->fill = over ? colors.over : colors.defaultColor;
 }
 
-void TableView::report(RowTouchEvent::Phase phase, size_t index, const GroupPtr& row) {
-    if (tableOptions_.onRowTouch) tableOptions_.onRowTouch({phase, index, row});
+void TableView::report(RowTouchEvent::Phase phase, size_t index, const GroupPtr& row, bool onRow) {
+    if (tableOptions_.onRowTouch) tableOptions_.onRowTouch({phase, index, row, onRow});
 }
 
 }  // namespace engine

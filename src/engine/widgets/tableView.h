@@ -3,9 +3,10 @@
 // it; once the row is more than a screen away the group is removed again, so
 // a list of thousands of words costs only what is on screen.
 //
-// Touching a row presses it; a touch that moves up or down more than
-// kTakeFocusDistance scrolls the list instead, one that moves sideways is a
-// swipe, and one that ends without moving is a tap.
+// Touching a row presses it. The list judges the touch at its first move
+// past kTakeFocusDistance by its TapCancel rule (ScrollView): taken over, it
+// scrolls the list; kept by the row (it went sideways first), it is a swipe
+// when it ends mostly sideways. One that ends without moving is a tap.
 #pragma once
 
 #include <any>
@@ -44,6 +45,7 @@ struct RowTouchEvent {
     Phase phase = Phase::Press;
     size_t index = 0;
     GroupPtr row;
+    bool onRow = true;  // a Release: whether the touch ended on its row
 };
 
 struct TableViewOptions {
@@ -53,6 +55,7 @@ struct TableViewOptions {
     double width = 0, height = 0;
     Color backgroundColor{1, 1, 1, 1};
     bool hideBackground = false;
+    TapCancel tapCancel = TapCancel::AlongAxis;
     std::function<void(const RowEvent&)> onRowRender;
     // A released row reports Release, then Tap or a swipe when it was one.
     std::function<void(const RowTouchEvent&)> onRowTouch;
@@ -86,13 +89,12 @@ private:
     void renderRow(size_t index);
     bool rowTouch(size_t index, const TouchEvent& event);
     void setRowOver(size_t index, bool over);
-    void report(RowTouchEvent::Phase phase, size_t index, const GroupPtr& row);
+    void report(RowTouchEvent::Phase phase, size_t index, const GroupPtr& row, bool onRow = true);
 
     TableViewOptions tableOptions_;
     std::vector<Row> rows_;
     std::map<size_t, Rendered> rendered_;
     std::optional<size_t> pressed_;  // the row the current touch pressed
-    bool swiping_ = false;           // that touch moved sideways
 };
 
 }  // namespace engine

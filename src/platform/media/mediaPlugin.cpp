@@ -1,4 +1,7 @@
 // The media plugin: speech and sound effects.
+#include <QByteArray>
+#include <QtGlobal>
+
 #include "platform/media/qtSound.h"
 #include "platform/media/qtSpeech.h"
 
@@ -25,6 +28,13 @@ private:
 
 }  // namespace platform
 
-extern "C" platform::MediaPlugin* lexiconMediaPluginV1(const platform::LogFn& log) {
+extern "C" platform::MediaPlugin* lexiconMediaPluginV2(const platform::LogFn& log) {
+    // Qt Multimedia picks its backend once, at the first use of any of its
+    // classes, which is after this. Its default here, GStreamer, cannot
+    // decode without GStreamer's plugin packages; FFmpeg's comes with Qt
+    // Multimedia itself and decodes the shipped MP3. A backend chosen in the
+    // environment is left alone.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", QByteArray("ffmpeg"));
     return new platform::QtMediaPlugin(log);
 }
