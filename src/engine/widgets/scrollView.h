@@ -22,9 +22,10 @@ struct ScrollEvent {
     enum class Phase { Began, Moved, Ended };
     Phase phase = Phase::Began;
     double offsetY = 0;  // contentOffsetY() after the event
-    // Where the touch is, in content units: a listener can tell a sideways
-    // swipe over the view from a scroll.
+    // Where the touch is and where it began, in content units: a listener
+    // can tell a sideways swipe over the view from a scroll.
     double x = 0, y = 0;
+    double xStart = 0, yStart = 0;
 };
 
 struct ScrollViewOptions {
@@ -87,6 +88,7 @@ private:
     double dragOffset_ = 0;  // the offset when the drag began
     double dragY_ = 0;       // where the drag began
     Point touch_;            // where the touch that drags is now
+    Point touchStart_;       // and where it began
 };
 
 }  // namespace engine
