@@ -18,6 +18,7 @@ const Table kTables[] = {
     checkBoxAssets,      // check boxes
     examPassageAssets,   // past-exam passage pictures
     examQuestionAssets,  // past-exam question and option pictures
+    examQuizAssets,      // past-exam marks, text-size buttons, bookmark heart
 };
 
 }  // namespace

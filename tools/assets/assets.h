@@ -56,6 +56,7 @@ std::vector<Asset> cardAssets();
 std::vector<Asset> checkBoxAssets();
 std::vector<Asset> examPassageAssets();
 std::vector<Asset> examQuestionAssets();
+std::vector<Asset> examQuizAssets();
 
 // Every image, in the order the tables list them.
 std::vector<Asset> allAssets();

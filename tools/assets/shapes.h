@@ -27,6 +27,9 @@ QPainterPath openBook(const QRectF& box, double sag);
 // The font of texts drawn into images, `pixelSize` content units high.
 QFont textFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 
+// A heart filling `box`, its lobes at the top.
+QPainterPath heart(const QRectF& box);
+
 // A magnifier: a ring of `radius` around `lens` and a handle down to the right.
 void magnifier(QPainter& p, QPointF lens, double radius, double width, const QColor& colour);
 
