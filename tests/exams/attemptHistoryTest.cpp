@@ -1,0 +1,33 @@
+// The attempt history's rules: the accuracy, the time stamp, the order.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "exams/attemptHistory.h"
+
+using json = nlohmann::json;
+
+TEST(Accuracy, RoundsUpAndShowsNoHundredWithAWrongAnswer) {
+    struct Case {
+        int right, wrong, percent;
+    };
+    const Case cases[] = {{0, 0, 0},  {3, 0, 100}, {0, 3, 0},   {1, 2, 34},   {2, 1, 67},
+                          {1, 1, 50}, {1, 0, 100}, {99, 1, 99}, {150, 1, 99}, {100000, 0, 100}};
+    for (const Case& c : cases)
+        EXPECT_EQ(app::exams::accuracy(c.right, c.wrong), c.percent) << c.right << "/" << c.wrong;
+}
+
+TEST(AttemptHistory, TheTimeStampIsZeroPaddedLocalTime) {
+    EXPECT_EQ(app::exams::timeStamp({2027, 1, 2, 3, 4, 59}), "2027-01-02 03:04");
+    EXPECT_EQ(app::exams::timeStamp({2031, 12, 31, 23, 59, 0}), "2031-12-31 23:59");
+}
+
+TEST(AttemptHistory, ANewAttemptGoesFirstAndAListOfAnotherShapeIsReplaced) {
+    json history = {{"學測_詞彙題", json::array({{{"n", 108}}})}, {"指考_詞彙題", 5}};
+    app::exams::addAttempt(history, "學測_詞彙題", {{"n", 109}});
+    app::exams::addAttempt(history, "指考_詞彙題", {{"n", 110}});
+    app::exams::addAttempt(history, "學測_閱讀測驗", {{"n", "隨機試題"}});
+    EXPECT_EQ(history, (json{{"學測_詞彙題", {{{"n", 109}}, {{"n", 108}}}},
+                             {"指考_詞彙題", {{{"n", 110}}}},
+                             {"學測_閱讀測驗", {{{"n", "隨機試題"}}}}}));
+}
