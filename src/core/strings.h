@@ -20,4 +20,10 @@ namespace app::string {
 // letters, digits and "-._~" becomes %XX.
 std::string encodePathSegment(const std::string& text);
 
+// Percent-encodes a text for a query value by the same rule, so that no
+// "&", "=", "#", "+" or space in the value can end it or change its meaning.
+inline std::string encodeQueryValue(const std::string& text) {
+    return encodePathSegment(text);
+}
+
 }  // namespace app::string
