@@ -1,5 +1,7 @@
 #include "screens.h"
 
+#include "exams/pastExamGameover.h"
+#include "exams/pastExamQuiz.h"
 #include "shell/forms.h"
 #include "shell/level0.h"
 #include "shell/loginPage.h"
@@ -28,6 +30,9 @@ const Entry kScreens[] = {
     {"level", make<Level>},          // a book's units
     {"words", make<Words>},          // a unit's word list, or the mistakes of a quiz
     {"words1", make<Words1>},        // the word card
+
+    {"pastExamQuiz", make<exams::PastExamQuiz>},          // a past-exam run's questions
+    {"pastExamGameover", make<exams::PastExamGameover>},  // its results and their record
 };
 
 }  // namespace
