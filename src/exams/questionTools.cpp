@@ -4,6 +4,7 @@
 
 #include "core/strings.h"
 #include "engine/widgets/button.h"
+#include "lib/btn.h"
 #include "lib/libWebView.h"
 #include "lib/savePastExamNew.h"
 #include "lib/scrollHandOff.h"
@@ -94,38 +95,19 @@ FormGroup::FormGroup(App& app, engine::Group& view, WebViewMaker makeWebView)
 void FormGroup::open(const std::string& url) {
     close();
     auto& e = app_.engine;
-    const AppState& s = app_.state;
-    const double barHeight = 30 * s.layout.a + 2;
-    const double bottom = 480 - s.layout.bottomHeight, barTop = bottom - barHeight;
-
+    const double barTop = returnBarTop(app_);
     auto group = e.newGroup(view_);
     group->name = "formGroup";
     group_ = group;
     // Under the web view: what it covers takes no touch.
     auto cover = e.newRect(*group, 160, barTop / 2, 320, barTop);
-    cover->fill = Color::grey(s.theme.mainBgColor);
+    cover->fill = Color::grey(app_.state.theme.mainBgColor);
     cover->setTouchListener([](const engine::TouchEvent&) { return true; });
 
     webView_ = &makeWebView_();
     webView_->setFrame(160, barTop / 2, 320, barTop);
     webView_->load(url);
-
-    engine::Button::make(
-        e, *group,
-        {.x = 160,
-         .y = barTop + barHeight / 2,
-         .width = 320,
-         .height = barHeight,
-         .shape = engine::ButtonOptions::Shape::Rect,
-         .fillDefault = s.theme.color(),
-         .fillOver = {s.theme.rgb1 * 0.8, s.theme.rgb2 * 0.8, s.theme.rgb3 * 0.8, 1},
-         .label = "返 回",
-         .font = engine::Font::system(),
-         .fontSize = 18,
-         .labelDefault = Color::grey(1),
-         .labelOver = Color::grey(1),
-         .onRelease = [this](const engine::TouchEvent&) { close(); }})
-        ->name = "formReturn";
+    returnBar(app_, *group, 1, [this] { close(); });
 }
 
 void FormGroup::close() {

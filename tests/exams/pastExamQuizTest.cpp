@@ -355,7 +355,7 @@ TEST_F(Screen, ThePictureViewerAndTheFormOpenOneAtATimeAndGoWithTheScreen) {
     EXPECT_EQ(quiz().rightNum + quiz().wrongNum, 0);
     EXPECT_EQ(h.webViews.size(), 1u);
 
-    ASSERT_TRUE(h.tapNamed("formReturn"));
+    ASSERT_TRUE(h.tapNamed("returnBar"));
     EXPECT_TRUE(viewer->removed);
     EXPECT_TRUE(h.findNamed("formGroup").empty());
 
