@@ -128,24 +128,23 @@ void PastExamQuiz::addTitleBar() {
     for (int i = 0; i < 14 && heading->width() > 100; ++i)
         heading->setFontSize(heading->size() - 0.5);
 
-    pictureButton(app_, g,
-                  {.file = "image1/fontSize1.png",
-                   .pressed = "image1/fontSize1.png",
-                   .x = 162,
-                   .y = y,
-                   .width = 22,
-                   .height = 22 * l.a,
-                   .onRelease = [this] { changeTextSize(-kSizeStep); },
-                   .name = "textSmaller"});
-    pictureButton(app_, g,
-                  {.file = "image1/fontSize2.png",
-                   .pressed = "image1/fontSize2.png",
-                   .x = 188,
-                   .y = y,
-                   .width = 22,
-                   .height = 22 * l.a,
-                   .onRelease = [this] { changeTextSize(kSizeStep); },
-                   .name = "textLarger"});
+    struct SizeButton {
+        const char* icon;
+        double x, by;
+        const char* name;
+    };
+    for (SizeButton b : {SizeButton{"image1/fontSize1.png", 162, -kSizeStep, "textSmaller"},
+                         SizeButton{"image1/fontSize2.png", 188, kSizeStep, "textLarger"}}) {
+        pictureButton(app_, g,
+                      {.file = b.icon,
+                       .pressed = b.icon,
+                       .x = b.x,
+                       .y = y,
+                       .width = 22,
+                       .height = 22 * l.a,
+                       .onRelease = [this, by = b.by] { changeTextSize(by); },
+                       .name = b.name});
+    }
     e.newImage(g, "images/circled2.png", 211, y, 13, 13 * l.a)->tint = Color::grey(1);
     rightCount_ = whiteText(app_, g, "0", 220, 13);
     e.newImage(g, "images/wrong2.png", 247, y, 12, 12 * l.a)->tint = Color::grey(1);
