@@ -6,7 +6,9 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/app.h"
 #include "engine/platform.h"
@@ -34,6 +36,14 @@ nlohmann::json attemptRecord(const FieldValue& paper, int right, int wrong,
 // Puts `record` first in the list under `key`, which is made when absent
 // (or when what the key holds is no list).
 void addAttempt(nlohmann::json& history, const std::string& key, nlohmann::json record);
+
+// The history text `history` with `record` put first under `key`, made by
+// writing the record into the text of that one list: a history of thousands
+// of attempts decodes too slowly for a frame. Nothing when the text is no
+// well-formed JSON object, names the key twice or holds no list under it;
+// the caller then decodes it whole (and moves a corrupt file aside).
+std::optional<std::string> withAttemptFirst(std::string_view history, const std::string& key,
+                                            const nlohmann::json& record);
 
 // Adds the attempt of the run that just ended (kind, section, paper, counts
 // and the local time now) to the history file. A run with nothing answered

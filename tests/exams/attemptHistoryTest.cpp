@@ -31,3 +31,46 @@ TEST(AttemptHistory, ANewAttemptGoesFirstAndAListOfAnotherShapeIsReplaced) {
                              {"指考_詞彙題", {{{"n", 110}}}},
                              {"學測_閱讀測驗", {{{"n", "隨機試題"}}}}}));
 }
+
+// The quick way of adding an attempt writes what decoding the history,
+// adding the attempt and writing it again would; it declines every text
+// that this cannot be told of.
+TEST(AttemptHistory, TheAttemptWrittenIntoTheTextIsWhatTheWholeDecodeWouldGive) {
+    const json record = {{"n", 109}, {"r", 2}, {"t", "2027-03-09 08:05"}, {"w", 1}};
+    const std::string key = "學測_詞彙題";
+    const char* written[] = {
+        "{}",
+        " { } ",
+        R"({"學測_詞彙題": []})",
+        R"({"學測_詞彙題":[ ]})",
+        R"({"學測_詞彙題":[{"n":108,"r":1,"t":"2027-01-01 00:00","w":0}]})",
+        R"({ "指考_詞彙題" : [ {"n": "隨機試題"} ] , "學測_詞彙題" : [ {"n": 1} ] })",
+        R"({"指考_詞彙題": [1], "a[": "]{,"})",
+        R"({"\u5b78\u6e2c_\u8a5e\u5f59\u984c": [{"n": 2}]})",  // the key, escaped
+        "\n{\"學測_閱讀測驗\": []}\n",
+    };
+    for (const char* text : written) {
+        SCOPED_TRACE(text);
+        json whole = json::parse(text);
+        app::exams::addAttempt(whole, key, record);
+        auto quick = app::exams::withAttemptFirst(text, key, record);
+        ASSERT_TRUE(quick);
+        EXPECT_EQ(json::parse(*quick), whole);
+    }
+    const char* declined[] = {
+        "",
+        "[]",
+        "null",
+        R"({"學測_詞彙題": 5})",
+        R"({"學測_詞彙題": {"n": 1}})",
+        R"({"學測_詞彙題": [], "學測_詞彙題": []})",
+        R"({"學測_詞彙題": [1 2]})",
+        R"({"學測_詞彙題": [)",
+        R"({"a": 1} {"b": 2})",
+        "{\"a\": \"\xff\"}",
+    };
+    for (const char* text : declined) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(app::exams::withAttemptFirst(text, key, record));
+    }
+}
