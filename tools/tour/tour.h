@@ -32,17 +32,19 @@ void homeRoad(Tour& tour);
 void studyRoad(Tour& tour);
 void webRoad(Tour& tour);
 void cardRoad(Tour& tour);
+void examQuizRoad(Tour& tour);
 
 // The stretches of the road, in the order a student meets them; a new part of
 // the app adds its file and one line here.
 using Road = void (*)(Tour&);
 inline constexpr Road kRoads[] = {
-    startupRoad,  // start-up: the status strip, the quit prompt, a toast
-    loginRoad,    // the login screen empty, filled, failed
-    homeRoad,     // home screen, side menu, dark mode
-    studyRoad,    // unit list, word list in its orders, familiarity popup, review
-    webRoad,      // the web overlay and its chooser, the feedback form
-    cardRoad,     // the word card: light, dark, note, familiarity, note editor
+    startupRoad,   // start-up: the status strip, the quit prompt, a toast
+    loginRoad,     // the login screen empty, filled, failed
+    homeRoad,      // home screen, side menu, dark mode
+    studyRoad,     // unit list, word list in its orders, familiarity popup, review
+    webRoad,       // the web overlay and its chooser, the feedback form
+    cardRoad,      // the word card: light, dark, note, familiarity, note editor
+    examQuizRoad,  // past-exam questions: passages, pictures, tools; the results
 };
 
 }  // namespace tour
