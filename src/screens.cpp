@@ -1,7 +1,9 @@
 #include "screens.h"
 
+#include "exams/pastExamGameover.h"
 #include "exams/pastExamPage1.h"
 #include "exams/pastExamPage2.h"
+#include "exams/pastExamQuiz.h"
 #include "exams/pastExamStatistics.h"
 #include "lookup/more.h"
 #include "shell/forms.h"
@@ -37,7 +39,9 @@ const Entry kScreens[] = {
     {"more", make<More>},                    // the toolbar's menu: question banks, lookup, settings
     {"pastExamPage1", make<PastExamPage1>},  // past exams: kind and section
     {"pastExamPage2", make<PastExamPage2>},  // a section's papers, starting a run
-    {"pastExamStatistics", make<PastExamStatistics>},  // the attempts at a section
+    {"pastExamStatistics", make<PastExamStatistics>},     // the attempts at a section
+    {"pastExamQuiz", make<exams::PastExamQuiz>},          // a past-exam run's questions
+    {"pastExamGameover", make<exams::PastExamGameover>},  // its results and their record
 };
 
 }  // namespace

@@ -30,4 +30,10 @@ std::string encodeOnlyForPath(const std::string& text);
 // even as %2E, and are resolved on the way).
 bool onlyDots(const std::string& text);
 
+// Percent-encodes a text for a query value by the same rule, so that no
+// "&", "=", "#", "+" or space in the value can end it or change its meaning.
+inline std::string encodeQueryValue(const std::string& text) {
+    return encodePathSegment(text);
+}
+
 }  // namespace app::string

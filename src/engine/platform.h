@@ -189,6 +189,16 @@ public:
     virtual void show(const AlertRequest& request, std::function<void(int chosen)> chosen) = 0;
 };
 
+// A moment on the phone's own calendar and clock, in its time zone.
+struct LocalTime {
+    int year = 1970;
+    int month = 1;  // 1 to 12
+    int day = 1;    // 1 to 31
+    int hour = 0;   // 0 to 23
+    int minute = 0;
+    int second = 0;
+};
+
 class System {
 public:
     virtual ~System() = default;
@@ -208,6 +218,7 @@ public:
     virtual std::string bundleDir() = 0;
     virtual uint64_t secureRandom64() = 0;
     virtual int64_t wallClockSeconds() = 0;
+    virtual LocalTime localTime() = 0;
     virtual void log(const std::string& line) = 0;
 };
 

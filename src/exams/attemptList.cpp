@@ -26,13 +26,6 @@ FieldValue valueOf(const json& record, const char* field) {
 
 }  // namespace
 
-std::string historyKey(std::string_view kind, std::string_view section) {
-    std::string key(kind);
-    key += '_';
-    key += section;
-    return key;
-}
-
 std::vector<Attempt> attemptsOf(const json& history, const std::string& key) {
     std::vector<Attempt> attempts;
     if (!history.is_object()) return attempts;
@@ -46,12 +39,6 @@ std::vector<Attempt> attemptsOf(const json& history, const std::string& key) {
              std::holds_alternative<std::string>(t) ? std::get<std::string>(t) : std::string()});
     }
     return attempts;
-}
-
-int accuracy(int r, int w) {
-    const double total = static_cast<double>(r) + w + 0.001;
-    const int percent = static_cast<int>(std::ceil(100.0 * r / total));
-    return percent == 100 && w > 0 ? 99 : percent;
 }
 
 std::string paperTitle(const FieldValue& n) {

@@ -8,14 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "exams/attemptHistory.h"
 #include "exams/examQuestion.h"
 
 namespace app::exams {
-
-inline constexpr const char* kHistoryFile = "pastExamStatistics.json";
-
-// The key of the attempts at `section` of `kind`, such as "學測_詞彙題".
-std::string historyKey(std::string_view kind, std::string_view section);
 
 struct Attempt {
     FieldValue n;   // the paper's year, or the text "隨機試題"
@@ -28,10 +24,6 @@ struct Attempt {
 // gives none, an entry that is no object is skipped, and a count that is no
 // whole number from 0 up reads as 0.
 std::vector<Attempt> attemptsOf(const nlohmann::json& history, const std::string& key);
-
-// The accuracy in whole percent: 100 r / (r + w + 0.001) rounded up, but 99
-// rather than 100 while any answer was wrong.
-int accuracy(int r, int w);
 
 // How the lists name a paper: "隨機試題", or the year and "年考古題".
 std::string paperTitle(const FieldValue& n);

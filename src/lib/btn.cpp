@@ -87,6 +87,36 @@ void titleBarButton(App& app, engine::Group& group, const std::string& icon, dou
     invisibleButton(app, group, x, y, 40, l.topBgY, std::move(onRelease))->name = std::move(name);
 }
 
+double returnBarTop(const App& app) {
+    const LayoutState& l = app.state.layout;
+    return 480 - l.bottomHeight - (30 * l.a + 2);
+}
+
+std::shared_ptr<engine::Button> returnBar(App& app, engine::Group& group, double alpha,
+                                          std::function<void()> onRelease) {
+    const AppState& s = app.state;
+    const double top = returnBarTop(app), height = 480 - s.layout.bottomHeight - top;
+    auto bar = engine::Button::make(
+        app.engine, group,
+        {.x = 160,
+         .y = top + height / 2,
+         .width = 320,
+         .height = height,
+         .shape = ButtonOptions::Shape::Rect,
+         .fillDefault = s.theme.color(alpha),
+         .fillOver = {s.theme.rgb1 * 0.8, s.theme.rgb2 * 0.8, s.theme.rgb3 * 0.8, 1},
+         .label = "返 回",
+         .font = engine::Font::system(),
+         .fontSize = 18,
+         .labelDefault = Color::grey(1),
+         .labelOver = Color::grey(1),
+         .onRelease = [onRelease = std::move(onRelease)](const engine::TouchEvent&) {
+             onRelease();
+         }});
+    bar->name = "returnBar";
+    return bar;
+}
+
 std::shared_ptr<engine::Button> btnColor(App& app, const std::string& label, double x, double y,
                                          double width, double height, double r, double g, double b,
                                          ReleaseHandler onRelease, engine::Group& group) {

@@ -46,6 +46,14 @@ std::shared_ptr<engine::Button> pictureButton(App& app, engine::Group& group,
 void titleBarButton(App& app, engine::Group& group, const std::string& icon, double x,
                     double iconAlpha, std::function<void()> onRelease, std::string name = {});
 
+// The full-width bar "返 回" at the foot of a page shown in a web view (the
+// feedback form, a past-exam picture or error-report form): theme colour at
+// `alpha`, just above the bottom inset, 30 x a + 2 high.
+std::shared_ptr<engine::Button> returnBar(App& app, engine::Group& group, double alpha,
+                                          std::function<void()> onRelease);
+// The top of that bar.
+double returnBarTop(const App& app);
+
 // A button filled with its own colour.
 std::shared_ptr<engine::Button> btnColor(App& app, const std::string& label, double x, double y,
                                          double width, double height, double r, double g, double b,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/widgets/button.h"
+#include "lib/scrollHandOff.h"
 #include "lib/webDictionary.h"
 
 namespace app {
@@ -112,8 +113,6 @@ void justify(std::vector<Placed>& line, double width) {
 std::shared_ptr<engine::Button> makeItem(App& app, const Look& look, double size,
                                          engine::Group& group, engine::ScrollView& scroller) {
     const AppState& s = app.state;
-    std::weak_ptr<engine::ScrollView> weakScroller =
-        std::static_pointer_cast<engine::ScrollView>(scroller.shared_from_this());
     std::weak_ptr<engine::Group> weakGroup =
         std::static_pointer_cast<engine::Group>(group.shared_from_this());
     auto item = engine::Button::make(
@@ -129,17 +128,7 @@ std::shared_ptr<engine::Button> makeItem(App& app, const Look& look, double size
                  if (auto word = lookUpWord(label))
                      webDictionary(app, *word, weakGroup.lock().get());
              },
-         .onEvent =
-             [weakScroller](const TouchEvent& e) {
-                 if (e.phase != TouchEvent::Phase::Moved ||
-                     (std::abs(e.x - e.xStart) <= engine::kTakeFocusDistance &&
-                      std::abs(e.y - e.yStart) <= engine::kTakeFocusDistance))
-                     return false;
-                 auto view = weakScroller.lock();
-                 if (!view) return false;
-                 view->takeFocus(e);
-                 return true;
-             }});
+         .onEvent = handDragsTo(scroller)});
     // Placed by the label's left edge and vertical centre.
     item->labelText()->anchorX = 0;
     return item;

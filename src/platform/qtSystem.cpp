@@ -77,6 +77,13 @@ int64_t QtSystem::wallClockSeconds() {
     return QDateTime::currentSecsSinceEpoch();
 }
 
+engine::LocalTime QtSystem::localTime() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate date = now.date();
+    const QTime time = now.time();
+    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
+
 void QtSystem::log(const std::string& line) {
     std::cout << line << std::endl;
 }

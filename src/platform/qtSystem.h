@@ -46,6 +46,7 @@ public:
     std::string bundleDir() override { return bundleDir_; }
     uint64_t secureRandom64() override;
     int64_t wallClockSeconds() override;
+    engine::LocalTime localTime() override;
     // One line on standard output, flushed at once.
     void log(const std::string& line) override;
 

@@ -329,6 +329,32 @@ TEST_F(ScrollViews, ASidewaysViewScrollsWithinItsWidth) {
     EXPECT_EQ(view->contentOffsetY(), 0);
 }
 
+TEST_F(ScrollViews, EventsTellWhereTheTouchBeganAlsoWhenHandedOver) {
+    std::vector<engine::ScrollEvent> events;
+    makeView(1000, {.listener = [&](const engine::ScrollEvent& e) { events.push_back(e); }});
+    rowButton();  // on screen at y = 150
+    // A sideways swipe that starts on the button: the view's first event
+    // comes only once the touch has moved past the take-focus distance.
+    touch(Phase::Began, 200, 150);
+    touch(Phase::Moved, 190, 160);
+    touch(Phase::Moved, 150, 175);
+    touch(Phase::Ended, 150, 175);
+    // Directly on the view, beneath the button.
+    touch(Phase::Began, 60, 250);
+    touch(Phase::Moved, 100, 240);
+    touch(Phase::Ended, 100, 240);
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[0].x, 150);  // handed over where the touch is now
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(events[i].xStart, 200) << i;
+        EXPECT_EQ(events[i].yStart, 150) << i;
+    }
+    for (size_t i = 3; i < 6; ++i) {
+        EXPECT_EQ(events[i].xStart, 60) << i;
+        EXPECT_EQ(events[i].yStart, 250) << i;
+    }
+}
+
 TEST_F(ScrollViews, ContentOutsideTheWindowTakesNoTouch) {
     makeView();
     std::vector<std::string> log;

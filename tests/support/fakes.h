@@ -39,6 +39,7 @@ public:
     std::string bundleDir() override { return bundle; }
     uint64_t secureRandom64() override { return rng(); }
     int64_t wallClockSeconds() override { return 1'800'000'000; }
+    engine::LocalTime localTime() override { return local; }
     void log(const std::string& line) override { logLines.push_back(line); }
 
     std::string documents, bundle;
@@ -54,6 +55,8 @@ public:
     std::vector<std::pair<std::string, std::string>> ratePopups;  // package, app id
     std::vector<std::string> logLines;
     std::mt19937_64 rng{12345};
+    // What the phone's clock reads; tests set it.
+    engine::LocalTime local{2027, 3, 9, 8, 5, 0};
 };
 
 struct Utterance {

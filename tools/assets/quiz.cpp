@@ -73,22 +73,6 @@ static void bulb(QPainter& p, QSizeF size) {
     p.drawArc(QRectF(cx - r * 0.6, cy - r * 0.6, r * 1.2, r * 1.2), 100 * 16, 60 * 16);
 }
 
-// The results screen's marks: a circle for the right answers and a cross for
-// the wrong ones, white for the app's tint.
-static void circledMark(QPainter& p, QSizeF size) {
-    const double w = size.width();
-    p.setPen(QPen(Qt::white, w * 0.16));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(QPointF(0, 0), size).adjusted(w * 0.14, w * 0.14, -w * 0.14, -w * 0.14));
-}
-
-static void crossMark(QPainter& p, QSizeF size) {
-    const double w = size.width(), h = size.height();
-    p.setPen(roundPen(Qt::white, w * 0.16));
-    p.drawLine(QPointF(w * 0.2, h * 0.2), QPointF(w * 0.8, h * 0.8));
-    p.drawLine(QPointF(w * 0.8, h * 0.2), QPointF(w * 0.2, h * 0.8));
-}
-
 std::vector<Asset> quizAssets() {
     return {
         {"images/right.png", {90, 90}, tick},
@@ -97,8 +81,6 @@ std::vector<Asset> quizAssets() {
         {"image/voice2.png", {72, 72}, speakerPressed},
         {"images/magnifier.png", {72, 72}, magnifierOnPage},
         {"images/bulb.png", {72, 72}, bulb},
-        {"images/circled2.png", {60, 60}, circledMark},  // tinted
-        {"images/wrong2.png", {60, 60}, crossMark},      // tinted
     };
 }
 

@@ -34,6 +34,7 @@ QPainterPath openBook(const QRectF& box, double sag);
 // The font of texts drawn into images, `pixelSize` content units high.
 QFont textFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 
+
 // A magnifier: a ring of `radius` around `lens` and a handle down to the right.
 void magnifier(QPainter& p, QPointF lens, double radius, double width, const QColor& colour);
 // A magnifier centred in an icon of `size`.

@@ -136,6 +136,7 @@ void ScrollView::takeFocus(const TouchEvent& event) {
     if (removed()) return;
     engine_->stage().setFocus(self, event.id);
     touch_ = {event.x, event.y};
+    touchStart_ = {event.xStart, event.yStart};
     beginDrag(along(event.xStart, event.yStart));
     TouchEvent moved = event;
     moved.phase = TouchEvent::Phase::Moved;
@@ -155,6 +156,7 @@ bool ScrollView::handle(const TouchEvent& e) {
     // Only a touch that began here (or was handed over) drags the content.
     if (e.phase != TouchEvent::Phase::Began && !dragging_) return false;
     touch_ = {e.x, e.y};
+    touchStart_ = {e.xStart, e.yStart};
     switch (e.phase) {
         case TouchEvent::Phase::Began:
             engine_->stage().setFocus(shared_from_this(), e.id);
@@ -182,7 +184,9 @@ bool ScrollView::handle(const TouchEvent& e) {
 }
 
 void ScrollView::notify(ScrollEvent::Phase phase) {
-    if (options_.listener) options_.listener({phase, content_->x, content_->y, touch_.x, touch_.y});
+    if (options_.listener)
+        options_.listener({phase, content_->x, content_->y, touch_.x, touch_.y, touchStart_.x,
+                           touchStart_.y});
 }
 
 std::function<bool(const TouchEvent&)> handOverTo(const std::shared_ptr<ScrollView>& view) {

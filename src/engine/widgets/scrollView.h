@@ -38,9 +38,10 @@ struct ScrollEvent {
     enum class Phase { Began, Moved, Ended };
     Phase phase = Phase::Began;
     double offsetX = 0, offsetY = 0;  // contentOffsetX/Y() after the event
-    // Where the touch is, in content units: a listener can tell a sideways
-    // swipe over the view from a scroll.
+    // Where the touch is and where it began, in content units: a listener
+    // can tell a sideways swipe over the view from a scroll.
     double x = 0, y = 0;
+    double xStart = 0, yStart = 0;
 };
 
 struct ScrollViewOptions {
@@ -119,6 +120,7 @@ private:
     double dragOffset_ = 0;  // the offset along the axis when the drag began
     double dragStart_ = 0;   // where the drag began, along the axis
     Point touch_;            // where the touch that drags is now
+    Point touchStart_;       // and where it began
     std::set<int> kept_;     // touches that their child keeps
 };
 
