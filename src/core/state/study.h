@@ -1,6 +1,9 @@
 // What the word-study screens hand each other and the quizzes.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/wordBook.h"
 #include "core/wordRecord.h"
 
@@ -24,6 +27,19 @@ struct StudyState {
     int reloadTime = 0;
     // The centre y of the line that the latest tappable sentence ended on.
     double nowYY = 0;
+
+    // The scene of the word list in use: the one that the word card, the
+    // settings and range pages of the combined list, the quiz menu and the
+    // results screen go back to. Every word list sets its own scene name as
+    // it builds; the unit list's word list is "words".
+    std::string wordsScene = "words";
+
+    // The combined word list: its list mode ("normal", "save", "custom" or
+    // "wrong"), the 35-word unit it lists in "normal" (from 1), and the word
+    // numbers of the custom unit as it last loaded them.
+    std::string page05Mode = "normal";
+    int select1 = 1;
+    std::vector<int> customWordsArray;
 };
 
 }  // namespace app
