@@ -6,6 +6,8 @@
 
 #include "core/jsonTable.h"
 #include "engine/widgets/button.h"
+#include "lib/btn.h"
+#include "lib/wordsSound.h"
 #include "study/noteEditor.h"
 
 namespace app {
@@ -48,6 +50,19 @@ engine::Bounds sectionTag(App& app, engine::Group& g, const std::string& text, d
     e.newRect(g, centre, y, w, h)->fill = app.state.theme.color(0.7);
     label->toFront();
     return {centre - w / 2, y - h / 2, centre + w / 2, y + h / 2};
+}
+
+void wordSpeaker(App& app, engine::Group& g, const std::string& word, double x, double y) {
+    pictureButton(app, g,
+                  {.file = "image1/voice3.png",
+                   .pressed = "image1/voice2.png",
+                   .x = x,
+                   .y = y,
+                   .width = 24,
+                   .height = 25 * app.state.layout.a,
+                   .onRelease = [&app, word] { wordsSound1(app, word); },
+                   .name = "wordSpeaker"})
+        ->alpha = 0.8;
 }
 
 engine::Bounds noteTag(App& app, engine::Group& g, double y, std::function<void()> open) {

@@ -30,6 +30,9 @@ std::shared_ptr<engine::Text> cardText(App& app, engine::Group& g, const std::st
 // y, on a theme-colour label. Returns the label's box.
 engine::Bounds sectionTag(App& app, engine::Group& g, const std::string& text, double x, double y);
 
+// The speaker that speaks the card's word, at (x, y).
+void wordSpeaker(App& app, engine::Group& g, const std::string& word, double x, double y);
+
 // The "備註" tag centred on y, its edit icon, and over both a transparent
 // button that runs `open`. Returns the tag's box.
 engine::Bounds noteTag(App& app, engine::Group& g, double y, std::function<void()> open);

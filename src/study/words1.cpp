@@ -147,16 +147,7 @@ void Words1::addHeader(engine::Group& g, const WordRecord* record) {
     removeHeldGroup(saveBtn::saveGroup0(app_));
     memoryBtn::memoryGroup0(app_) = memoryBtn::showBtn(app_, word.A, g, 295, phoneticsY);
     saveBtn::saveGroup0(app_) = saveBtn::showBtn(app_, word.A, g, 255, phoneticsY);
-    pictureButton(app_, g,
-                  {.file = "image1/voice3.png",
-                   .pressed = "image1/voice2.png",
-                   .x = speakerX,
-                   .y = phoneticsY + 1,
-                   .width = 24,
-                   .height = 25 * a,
-                   .onRelease = [this, lookUp] { wordsSound1(app_, lookUp); },
-                   .name = "wordSpeaker"})
-        ->alpha = 0.8;
+    wordSpeaker(app_, g, lookUp, speakerX, phoneticsY + 1);
 }
 
 void Words1::addContent(engine::Group& g, const WordRecord& word) {
