@@ -6,6 +6,9 @@
 #include "study/level.h"
 #include "study/words.h"
 #include "study/words1.h"
+#include "study/words1Copy.h"
+#include "study/words1Copy2.h"
+#include "study/wordsCopy3.h"
 
 namespace app {
 
@@ -28,6 +31,10 @@ const Entry kScreens[] = {
     {"level", make<Level>},          // a book's units
     {"words", make<Words>},          // a unit's word list, or the mistakes of a quiz
     {"words1", make<Words1>},        // the word card
+    // Variants of the word list and the word card that no screen goes to.
+    {"words - 複製 (3)", make<WordsCopy3>},
+    {"words1 - 複製 (2)", make<Words1Copy2>},
+    {"words1 - 複製", make<Words1Copy>},
 };
 
 }  // namespace
