@@ -16,6 +16,7 @@ const Table kTables[] = {
     markerAssets,        // familiarity discs and bookmark hearts
     cardAssets,          // word card: magnifiers, speakers
     checkBoxAssets,      // check boxes
+    combinedAssets,      // combined word list: title bar, rows, settings controls
 };
 
 }  // namespace

@@ -52,6 +52,7 @@ std::vector<Asset> webViewAssets();
 std::vector<Asset> markerAssets();
 std::vector<Asset> cardAssets();
 std::vector<Asset> checkBoxAssets();
+std::vector<Asset> combinedAssets();
 
 // Every image, in the order the tables list them.
 std::vector<Asset> allAssets();

@@ -24,21 +24,6 @@ static void innerDisc(QPainter& p, QSizeF size) {
     p.drawEllipse(QRectF(QPointF(0, 0), size).adjusted(3.2, 3.2, -3.2, -3.2));
 }
 
-// A heart filling `box`, its lobes at the top.
-static QPainterPath heart(const QRectF& box) {
-    const double w = box.width(), h = box.height();
-    const QPointF o = box.topLeft();
-    auto at = [&](double x, double y) { return o + QPointF(x * w, y * h); };
-    QPainterPath path;
-    path.moveTo(at(0.5, 0.22));
-    path.cubicTo(at(0.38, 0.0), at(0.0, 0.0), at(0.0, 0.33));
-    path.cubicTo(at(0.0, 0.6), at(0.3, 0.78), at(0.5, 1.0));
-    path.cubicTo(at(0.7, 0.78), at(1.0, 0.6), at(1.0, 0.33));
-    path.cubicTo(at(1.0, 0.0), at(0.62, 0.0), at(0.5, 0.22));
-    path.closeSubpath();
-    return path;
-}
-
 // A white heart with a grey outline: tinted light grey when off it still
 // stands out on a white row, and tinted pink when on the outline darkens to
 // a deeper pink.

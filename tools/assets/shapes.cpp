@@ -40,6 +40,20 @@ QPainterPath openBook(const QRectF& box, double sag) {
     return path;
 }
 
+QPainterPath heart(const QRectF& box) {
+    const double w = box.width(), h = box.height();
+    const QPointF o = box.topLeft();
+    auto at = [&](double x, double y) { return o + QPointF(x * w, y * h); };
+    QPainterPath path;
+    path.moveTo(at(0.5, 0.22));
+    path.cubicTo(at(0.38, 0.0), at(0.0, 0.0), at(0.0, 0.33));
+    path.cubicTo(at(0.0, 0.6), at(0.3, 0.78), at(0.5, 1.0));
+    path.cubicTo(at(0.7, 0.78), at(1.0, 0.6), at(1.0, 0.33));
+    path.cubicTo(at(1.0, 0.0), at(0.62, 0.0), at(0.5, 0.22));
+    path.closeSubpath();
+    return path;
+}
+
 void magnifier(QPainter& p, QPointF lens, double radius, double width, const QColor& colour) {
     p.setPen(roundPen(colour, width));
     p.setBrush(Qt::NoBrush);

@@ -23,6 +23,9 @@ QPen roundPen(const QColor& colour, double width);
 // towards the spine, each page a closed outline, filling `box`.
 QPainterPath openBook(const QRectF& box, double sag);
 
+// A heart filling `box`, its lobes at the top.
+QPainterPath heart(const QRectF& box);
+
 // A magnifier: a ring of `radius` around `lens` and a handle down to the right.
 void magnifier(QPainter& p, QPointF lens, double radius, double width, const QColor& colour);
 
