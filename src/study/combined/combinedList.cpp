@@ -44,9 +44,13 @@ WordList combinedWords(const WordList& book, const ListRequest& r, const Bookmar
         std::stable_partition(out.begin(), out.end(),
                               [&](const WordPtr& w) { return bookmarks.contains(w->Num); });
     } else if (r.order == 3) {
-        std::stable_sort(out.begin(), out.end(), [&](const WordPtr& a, const WordPtr& b) {
-            return familiarity.level(a->Num).value_or(4) < familiarity.level(b->Num).value_or(4);
-        });
+        // Each word's level is looked up once, not at every comparison.
+        std::vector<std::pair<int, WordPtr>> keyed;
+        keyed.reserve(out.size());
+        for (const WordPtr& w : out) keyed.push_back({familiarity.level(w->Num).value_or(4), w});
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].second;
     }
     return out;
 }

@@ -88,11 +88,11 @@ void WordsCopy2::build() {
         request.review.emplace();
         for (const WordPtr& w : s.study.showWords) request.review->push_back(w->Num);
     }
+    // The hearts read and change this copy of the bookmark list; nothing
+    // writes the file while the list is made, so the list reads it too.
     bookmarks_ = BookmarkList::load(app_, book_);
     familiarity_ = FamiliarityMap::load(app_, book_);
     words_ = combinedWords(bookWords(app_, book_), request, *bookmarks_, *familiarity_);
-    // The hearts read and change a copy of their own, loaded after the list.
-    bookmarks_ = BookmarkList::load(app_, book_);
     s.study.showWords = words_;
 
     const std::string bookText = std::to_string(book_);
