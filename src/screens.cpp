@@ -10,9 +10,18 @@
 #include "shell/level0.h"
 #include "shell/loginPage.h"
 #include "shell/setting.h"
+#include "study/combined/custom.h"
+#include "study/combined/customList.h"
+#include "study/combined/page07.h"
+#include "study/combined/wordsBeforeReadCount.h"
+#include "study/combined/wordsCopy.h"
+#include "study/combined/wordsCopy2.h"
 #include "study/level.h"
 #include "study/words.h"
 #include "study/words1.h"
+#include "study/words1Copy.h"
+#include "study/words1Copy2.h"
+#include "study/wordsCopy3.h"
 
 namespace app {
 
@@ -42,6 +51,18 @@ const Entry kScreens[] = {
     {"pastExamStatistics", make<PastExamStatistics>},     // the attempts at a section
     {"pastExamQuiz", make<exams::PastExamQuiz>},          // a past-exam run's questions
     {"pastExamGameover", make<exams::PastExamGameover>},  // its results and their record
+    // The combined word list of a book's 35-word units, bookmarks and custom
+    // unit, and its two variants. No screen of the app goes to them.
+    {"words - 複製 (2)", make<WordsCopy2>},
+    {"words - 複製", make<WordsCopy>},
+    {"words - 還沒加朗讀次數前", make<WordsBeforeReadCount>},
+    {"page07", make<Page07>},          // the combined list's study settings
+    {"custom", make<Custom>},          // the range picker of its custom unit
+    {"customList", make<CustomList>},  // the frame of a custom word list
+    // Variants of the word list and the word card that no screen goes to.
+    {"words - 複製 (3)", make<WordsCopy3>},
+    {"words1 - 複製 (2)", make<Words1Copy2>},
+    {"words1 - 複製", make<Words1Copy>},
 };
 
 }  // namespace

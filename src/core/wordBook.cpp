@@ -32,6 +32,7 @@ enum Field : uint8_t {
     kB,
     kC,
     kCCC,
+    kM,
     kS1,
     kSs1 = kS1 + 6,
     kFieldCount = kSs1 + 6,
@@ -46,7 +47,7 @@ Field fieldOf(std::string_view key) {
     };
     switch (key.size()) {
         case 1:
-            return key == "A" ? kA : key == "B" ? kB : key == "C" ? kC : kUnknown;
+            return key == "A" ? kA : key == "B" ? kB : key == "C" ? kC : key == "M" ? kM : kUnknown;
         case 2:
             if (key == "No") return kNo;
             return key[0] == 's' ? numbered(key.substr(1), kS1) : kUnknown;
@@ -240,6 +241,7 @@ WordPtr PackedBook::make(size_t index) const {
     w->B = text(r, kB);
     w->C = text(r, kC);
     w->CCC = text(r, kCCC);
+    w->M = text(r, kM);
     for (int i = 0; i < 6; ++i) {
         w->s[i] = text(r, static_cast<Field>(kS1 + i));
         w->ss[i] = text(r, static_cast<Field>(kSs1 + i));

@@ -32,6 +32,7 @@ struct WordRecord {
     std::string B;                  // phonetics
     std::string C;                  // the meaning
     std::string CCC;                // the meaning the card shows instead of "C" when given
+    std::string M;                  // an extra note on the word, shown by the combined list
     std::array<std::string, 6> s;   // "s1" to "s6": examples in sentence markup
     std::array<std::string, 6> ss;  // "ss1" to "ss6": their translations
 

@@ -1,10 +1,21 @@
 #include "scenes.h"
 
+#include <stdexcept>
+
 #include "engine.h"
 
 namespace engine {
 
 void Scenes::add(const std::string& name, Factory factory) {
+    if (known(name)) {
+        const std::string fault = "scene registered twice: " + name;
+        engine_.log(fault);
+        throw std::logic_error(fault);
+    }
+    factories_[name] = std::move(factory);
+}
+
+void Scenes::replace(const std::string& name, Factory factory) {
     factories_[name] = std::move(factory);
 }
 

@@ -47,7 +47,14 @@ public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
     explicit Scenes(Engine& engine) : engine_(engine) {}
 
+    // Registers the scene `name`. A name that is registered already is a
+    // fault of the registry: two screens would answer to one name and the
+    // later would silently win, so it is logged and thrown as a logic_error.
     void add(const std::string& name, Factory factory);
+    // Puts `factory` in place of the registered scene `name` (a stand-in of
+    // a test); a live scene of that name is built from it on its next visit.
+    // Registers it when the name is new.
+    void replace(const std::string& name, Factory factory);
     bool known(const std::string& name) const { return factories_.count(name) != 0; }
 
     // Going to a name nobody registered logs one line and stays.

@@ -115,9 +115,13 @@ void Transitions::advanceTo(double nowMs) {
         double span = r->params.time;
         double t = span > 0 ? (now_ - r->start) / span : 1.0;
         double k = ease(r->params.easing, t);
+        // The last step lands on the target itself, so that a test of "at
+        // full height" or "fully shown" holds once a transition is done.
         for (size_t i = 0; i < std::size(kChannels); ++i) {
             const auto& target = r->params.*kChannels[i].target;
-            if (target) (*object).*kChannels[i].field = r->from[i] + (*target - r->from[i]) * k;
+            if (target)
+                (*object).*kChannels[i].field =
+                    t >= 1.0 ? *target : r->from[i] + (*target - r->from[i]) * k;
         }
         if (r->params.onUpdate) callbacks.push_back(r->params.onUpdate);
         if (t >= 1.0) {

@@ -105,15 +105,8 @@ void openPopup(const std::shared_ptr<Marker>& m, engine::Group& parent) {
     auto& e = app.engine;
     const AppState& s = app.state;
 
-    auto popup = e.newGroup(parent);
+    auto popup = popupGroup(app, parent);
     openPopup(app) = popup;
-    // The popup covers the content area wherever the parent lies.
-    engine::Transform toParent = parent.worldTransform();
-    if (toParent.invertible()) {
-        engine::Point origin = toParent.inverse().apply({0, 0});
-        popup->x = origin.x;
-        popup->y = origin.y;
-    }
 
     auto cover = e.newRect(*popup, 160, 240, 320, 480);
     cover->fill = Color{0, 0, 0, 0.3};
@@ -134,6 +127,17 @@ void openPopup(const std::shared_ptr<Marker>& m, engine::Group& parent) {
 }
 
 }  // namespace
+
+engine::GroupPtr popupGroup(App& app, engine::Group& parent) {
+    auto popup = app.engine.newGroup(parent);
+    engine::Transform toParent = parent.worldTransform();
+    if (toParent.invertible()) {
+        engine::Point origin = toParent.inverse().apply({0, 0});
+        popup->x = origin.x;
+        popup->y = origin.y;
+    }
+    return popup;
+}
 
 MapReading readMap(App& app) {
     return std::make_shared<const json>(loadJsonMap(app, kFile));

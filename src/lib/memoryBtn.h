@@ -36,6 +36,10 @@ std::optional<int> check(App& app, const std::string& word);
 engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& parent, double x,
                          double y, MapReading shown = nullptr);
 
+// A group added to `parent` whose origin is the content area's top-left
+// corner wherever `parent` lies: the popup of a marker covers the screen.
+engine::GroupPtr popupGroup(App& app, engine::Group& parent);
+
 // The marker that the word card or a quiz screen shows for its one word;
 // the screen removes it before it makes the next.
 std::weak_ptr<engine::Group>& memoryGroup0(App& app);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/app.h"
@@ -11,5 +12,21 @@ void wordsSound1(App& app, const std::string& text);
 
 // The rate of the record "page07_mode8"; "0" (never set) is 0.9.
 double speechRate(const App& app);
+
+// What an utterance reports. The platform drops every report of an
+// utterance that a later one replaced, so an utterance replaced before its
+// end was reported is told so by onCutShort instead of onDone.
+struct UtteranceEvents {
+    std::function<void()> onStart;
+    std::function<void()> onProgress;
+    std::function<void()> onDone;
+    std::function<void()> onCutShort;
+};
+
+// Speaks `text` through the app's speech synthesis; every utterance of the
+// app (wordsSound1's too) goes through here, so that each knows when the
+// next one replaced it.
+void speakUtterance(App& app, const std::string& text, const engine::SpeechOptions& options,
+                    UtteranceEvents events = {});
 
 }  // namespace app

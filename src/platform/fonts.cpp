@@ -21,6 +21,7 @@ const std::map<std::string, Face>& namedFaces() {
         {"Times-Bold", {"Liberation Serif", QFont::Bold, QFont::StyleNormal}},
         {"Times-Italic", {"Liberation Serif", QFont::Normal, QFont::StyleItalic}},
         {"Helvetica", {"Liberation Sans", QFont::Normal, QFont::StyleNormal}},
+        {"Helvetica-Bold", {"Liberation Sans", QFont::Bold, QFont::StyleNormal}},
     };
     return faces;
 }

@@ -19,8 +19,9 @@ struct Open {
 
 }  // namespace
 
-void NoteEditor::open(App& app, const std::string& word, const std::string& note) {
-    auto editor = std::make_shared<NoteEditor>(app, word);
+void NoteEditor::open(App& app, const std::string& word, const std::string& note,
+                      bool releaseFocus) {
+    auto editor = std::make_shared<NoteEditor>(app, word, releaseFocus);
     app.moduleState<Open>().editor = editor;
     editor->build(note);
 }
@@ -29,7 +30,8 @@ std::shared_ptr<NoteEditor> NoteEditor::current(App& app) {
     return app.moduleState<Open>().editor;
 }
 
-NoteEditor::NoteEditor(App& app, std::string word) : app_(app), word_(std::move(word)) {}
+NoteEditor::NoteEditor(App& app, std::string word, bool releaseFocus)
+    : app_(app), word_(std::move(word)), releaseFocus_(releaseFocus) {}
 
 void NoteEditor::build(const std::string& note) {
     auto& e = app_.engine;
@@ -104,7 +106,7 @@ void NoteEditor::confirm() {
 }
 
 void NoteEditor::close() {
-    box_->setFocus(false);
+    if (releaseFocus_) box_->setFocus(false);
     box_->remove();
     group_->removeSelf();
     auto& open = app_.moduleState<Open>().editor;

@@ -17,12 +17,14 @@ inline constexpr const char* kNoteFile = "note.json";
 class NoteEditor {
 public:
     // Opens the editor for `word`, holding `note`, with the keyboard on its
-    // box.
-    static void open(App& app, const std::string& word, const std::string& note);
+    // box. Without `releaseFocus` its buttons leave the keyboard focus as it
+    // is when they take the editor away.
+    static void open(App& app, const std::string& word, const std::string& note,
+                     bool releaseFocus = true);
     // The editor open now, if any.
     static std::shared_ptr<NoteEditor> current(App& app);
 
-    NoteEditor(App& app, std::string word);
+    NoteEditor(App& app, std::string word, bool releaseFocus = true);
     NoteEditor(const NoteEditor&) = delete;
     NoteEditor& operator=(const NoteEditor&) = delete;
 
@@ -37,6 +39,7 @@ private:
 
     App& app_;
     const std::string word_;
+    const bool releaseFocus_;
     engine::GroupPtr group_;
     std::unique_ptr<engine::NativeTextInput> box_;
 };

@@ -32,9 +32,7 @@ private:
     void addTitleButtons();
     void renderRow(engine::Group& row, size_t index, double height);
     void openSortPopup();
-    void addSortButton(engine::Group& popup, int order, double y);
     void chooseOrder(int order);
-    void openQuiz();
 
     WordList words_;  // what the rows show, in display order
     memoryBtn::MapReading memoryMap_;

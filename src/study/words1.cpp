@@ -14,6 +14,7 @@
 #include "lib/topBar.h"
 #include "lib/webDictionary.h"
 #include "lib/wordsSound.h"
+#include "study/cardParts.h"
 #include "study/noteEditor.h"
 
 namespace app {
@@ -27,46 +28,7 @@ namespace {
 
 const double kBandHeight = 80;
 const double kExampleSize = 14 * 1.1;
-// A page turns on a move of more than kTurnDistance sideways, drifting less
-// than kTurnDrift up or down, within kTurnMs of the touch's start.
-const double kTurnDistance = 65, kTurnDrift = 40, kTurnMs = 200;
 const double kTurnLockMs = 100;
-
-// The record the card shows. A position outside the list (a note confirmed
-// after the list changed) is brought inside it; an empty list shows none.
-const WordRecord* shownRecord(AppState& s) {
-    if (s.study.showWords.empty()) return nullptr;
-    s.study.levelSelect2 =
-        std::clamp(s.study.levelSelect2, 1, static_cast<int>(s.study.showWords.size()));
-    return s.study.showWords[static_cast<size_t>(s.study.levelSelect2 - 1)].get();
-}
-
-Color inkOf(const AppState& s) {
-    return Color::grey(std::abs(1 - s.theme.mainBgColor - 0.2));
-}
-
-std::shared_ptr<engine::Text> addText(App& app, engine::Group& g, const std::string& text,
-                                      double left, double top, double size, double wrap) {
-    auto t = app.engine.newText(g, text, left, top, Font::system(), size, wrap);
-    t->anchorX = 0;
-    t->anchorY = 0;
-    t->fill = inkOf(app.state);
-    return t;
-}
-
-// A heading of the content: white text, left edge at x and centred on y, on
-// a theme-colour label. Returns the label's box.
-engine::Bounds sectionTag(App& app, engine::Group& g, const std::string& text, double x, double y) {
-    auto& e = app.engine;
-    auto label = e.newText(g, text, x, y, Font::system(), 12);
-    label->anchorX = 0;
-    label->fill = Color::grey(1);
-    double w = label->width() + 5, h = label->height() + 3.5 * app.state.layout.a;
-    double centre = x + label->width() / 2;
-    e.newRect(g, centre, y, w, h)->fill = app.state.theme.color(0.7);
-    label->toFront();
-    return {centre - w / 2, y - h / 2, centre + w / 2, y + h / 2};
-}
 
 // The part of speech that data/parts_of_speech.json gives the word; the
 // content sync may replace the file at any time, so it is read at each build.
@@ -79,17 +41,6 @@ std::string partOfSpeech(App& app, const std::string& word) {
     return it != map.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
-std::string noteOf(App& app, const std::string& word) {
-    json notes = loadJsonMap(app, kNoteFile);
-    auto it = notes.find(word);
-    return it != notes.end() && it->is_string() ? it->get<std::string>() : "";
-}
-
-void removeGroup(std::weak_ptr<engine::Group>& held) {
-    if (auto g = held.lock()) g->removeSelf();
-    held.reset();
-}
-
 }  // namespace
 
 Words1::Words1(App& app) : Screen(app, {.back = Back::keep()}) {
@@ -99,7 +50,7 @@ Words1::Words1(App& app) : Screen(app, {.back = Back::keep()}) {
     if (from == "dic") {
         app.state.shell.previousPage = "dic";
     } else if (!from.empty()) {
-        app.state.shell.previousPage = "words";
+        app.state.shell.previousPage = app.state.study.wordList;
     }
 }
 
@@ -150,7 +101,8 @@ void Words1::addHeader(engine::Group& g, const WordRecord* record) {
     backBtn(
         app_,
         [this](const TouchEvent&) {
-            app_.engine.scenes().gotoScene(app_.state.shell.previousPage.value_or("words"));
+            app_.engine.scenes().gotoScene(
+                app_.state.shell.previousPage.value_or(app_.state.study.wordList));
         },
         g);
     if (!record) return;
@@ -191,20 +143,11 @@ void Words1::addHeader(engine::Group& g, const WordRecord* record) {
         phonetics->fill = Color::grey(1);
         speakerX = 18 + phonetics->width() + 15;
     }
-    removeGroup(memoryBtn::memoryGroup0(app_));
-    removeGroup(saveBtn::saveGroup0(app_));
+    removeHeldGroup(memoryBtn::memoryGroup0(app_));
+    removeHeldGroup(saveBtn::saveGroup0(app_));
     memoryBtn::memoryGroup0(app_) = memoryBtn::showBtn(app_, word.A, g, 295, phoneticsY);
     saveBtn::saveGroup0(app_) = saveBtn::showBtn(app_, word.A, g, 255, phoneticsY);
-    pictureButton(app_, g,
-                  {.file = "image1/voice3.png",
-                   .pressed = "image1/voice2.png",
-                   .x = speakerX,
-                   .y = phoneticsY + 1,
-                   .width = 24,
-                   .height = 25 * a,
-                   .onRelease = [this, lookUp] { wordsSound1(app_, lookUp); },
-                   .name = "wordSpeaker"})
-        ->alpha = 0.8;
+    wordSpeaker(app_, g, lookUp, speakerX, phoneticsY + 1);
 }
 
 void Words1::addContent(engine::Group& g, const WordRecord& word) {
@@ -224,7 +167,7 @@ void Words1::addContent(engine::Group& g, const WordRecord& word) {
     engine::Group& content = view->content();
 
     auto meaning =
-        addText(app_, content, word.CCC.empty() ? word.C : word.CCC, 13.5, 28 * a, 15 * 1.1, 293);
+        cardText(app_, content, word.CCC.empty() ? word.C : word.CCC, 13.5, 28 * a, 15 * 1.1, 293);
     double cursor = 28 * a + meaning->height() + 10 * a;
     cursor = addExamples(*view, word, cursor);
     cursor = addPartOfSpeech(content, word, cursor);
@@ -248,7 +191,7 @@ double Words1::addExamples(engine::ScrollView& view, const WordRecord& word, dou
         cursor =
             showBtnWords2(app_, sentence, 15, cursor + 30 * a, 295, content, view, kExampleSize) +
             18 * a;
-        auto translation = addText(app_, content, word.ss[n], 13.5, cursor, kExampleSize, 285);
+        auto translation = cardText(app_, content, word.ss[n], 13.5, cursor, kExampleSize, 285);
         pictureButton(app_, content,
                       {.file = "image1/voice1.png",
                        .pressed = "image1/voice2.png",
@@ -269,53 +212,28 @@ double Words1::addPartOfSpeech(engine::Group& content, const WordRecord& word, d
     if (part.empty()) return cursor;
     const double a = app_.state.layout.a;
     engine::Bounds tag = sectionTag(app_, content, "詞性", 15, cursor + 30 * a);
-    auto text = addText(app_, content, part, 12, tag.yMax + 16 * a, kExampleSize, 296);
+    auto text = cardText(app_, content, part, 12, tag.yMax + 16 * a, kExampleSize, 296);
     return tag.yMax + 16 * a + text->height();
 }
 
 double Words1::addNote(engine::Group& content, const WordRecord& word, double cursor) {
-    auto& e = app_.engine;
-    const AppState& s = app_.state;
-    const double a = s.layout.a;
-    const double tagY = cursor + 30 * a;
-    engine::Bounds tag = sectionTag(app_, content, "備註", 15, tagY);
-    auto icon = e.newImage(content, "image1/icon1.png", tag.xMax + 14.5, tagY, 13, 13 * a);
-    icon->alpha = 0.8;
-    icon->tint = Color::grey(0.65);
-
+    const double a = app_.state.layout.a;
     std::string note = noteOf(app_, word.A);
-    engine::Button::make(e, content,
-                         {.x = (15 + tag.xMax + 28) / 2,
-                          .y = tagY,
-                          .width = tag.xMax + 28 - 15,
-                          .height = tag.height(),
-                          .shape = engine::ButtonOptions::Shape::Rect,
-                          .fillDefault = Color{1, 1, 1, 0},
-                          .fillOver = s.theme.color(0.2),
-                          .onRelease = [this, word = word.A, note](const TouchEvent&) {
-                              NoteEditor::open(app_, word, note);
-                          }});
-
-    auto text = addText(app_, content, note, 12, tag.yMax + 16 * a, kExampleSize, 296);
+    engine::Bounds tag = noteTag(app_, content, cursor + 30 * a, [this, word = word.A, note] {
+        NoteEditor::open(app_, word, note);
+    });
+    auto text = cardText(app_, content, note, 12, tag.yMax + 16 * a, kExampleSize, 296);
     return tag.yMax + 16 * a + text->height();
 }
 
 void Words1::touchBegan(const std::weak_ptr<Card>& card, double x, double y) {
-    if (auto c = card.lock()) {
-        c->startTime = app_.engine.now();
-        c->startX = x;
-        c->startY = y;
-    }
+    if (auto c = card.lock()) c->swipe.began(app_.engine.now(), x, y);
 }
 
 void Words1::touchMoved(const std::weak_ptr<Card>& card, double x, double y) {
     auto c = card.lock();
-    if (!c || !c->startTime || app_.engine.now() - *c->startTime >= kTurnMs) return;
-    double dx = x - c->startX;
-    if (std::abs(y - c->startY) >= kTurnDrift || std::abs(dx) <= kTurnDistance) return;
-    // The touch that turned a page turns no other.
-    c->startTime.reset();
-    turn(c, dx > 0 ? -1 : 1);
+    if (!c) return;
+    if (int step = c->swipe.moved(app_.engine.now(), x, y)) turn(c, step);
 }
 
 void Words1::turn(const std::shared_ptr<Card>& card, int step) {

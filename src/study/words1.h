@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/widgets/scrollView.h"
 #include "lib/screen.h"
+#include "study/cardParts.h"
 
 namespace app {
 
@@ -24,8 +25,7 @@ private:
     // and its page-turn lock.
     struct Card {
         engine::GroupPtr group;
-        std::optional<double> startTime;  // none: no touch may turn the card
-        double startX = 0, startY = 0;
+        PageSwipe swipe;
         bool locked = false;
     };
 

@@ -111,4 +111,57 @@ TEST(JsonTable, ASaveThatCannotBeWrittenReportsItAndKeepsTheOldFile) {
     EXPECT_EQ(leftovers(h, "memory"), std::vector<std::string>{"memory.json"});
 }
 
+TEST(JsonTable, ListsReadArraysAndKeepAnythingElseAside) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> content;  // absent: no file
+        std::optional<json> list;
+        bool movedAside;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, std::nullopt, false},
+        {"empty list", "[]", json::array(), false},
+        {"empty table", "{}", json::array(), false},
+        {"empty table with spaces", " { }\n", json::array(), false},
+        {"numbers", "[12, 3, 40]", json{12, 3, 40}, false},
+        {"empty file", "", std::nullopt, true},
+        {"cut off", "[12, 3", std::nullopt, true},
+        {"map with entries", R"({"3": 1})", std::nullopt, true},
+        {"number", "7", std::nullopt, true},
+        {"null", "null", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        if (c.content) h.writeDocument("saveWords2.json", *c.content);
+        EXPECT_EQ(app::loadJsonList(*h.app, "saveWords2.json"), c.list);
+        if (c.movedAside) {
+            EXPECT_EQ(h.document("saveWords2.json.bad"), c.content);
+            EXPECT_FALSE(h.document("saveWords2.json"));
+            EXPECT_TRUE(logged(h, "Moved unreadable saveWords2.json aside as saveWords2.json.bad"));
+        } else {
+            EXPECT_FALSE(h.document("saveWords2.json.bad"));
+            EXPECT_EQ(h.document("saveWords2.json"), c.content);
+        }
+    }
+}
+
+TEST(JsonTable, ListsAreSavedWholeAtomicallyAndOnlyAsLists) {
+    Harness h;
+    h.writeDocument("customWordsArray1.json", "[1, 2]");
+    ASSERT_TRUE(app::saveJsonList(*h.app, "customWordsArray1.json", json{40, 7}));
+    EXPECT_EQ(h.document("customWordsArray1.json"), "[40,7]");
+    ASSERT_TRUE(app::saveJsonList(*h.app, "customWordsArray1.json", json()));
+    EXPECT_EQ(h.document("customWordsArray1.json"), "[]");
+    EXPECT_EQ(leftovers(h, "customWordsArray"), std::vector<std::string>{"customWordsArray1.json"});
+
+    // A map is refused and leaves the list as it was.
+    EXPECT_FALSE(app::saveJsonList(*h.app, "customWordsArray1.json", json{{"1", 2}}));
+    EXPECT_EQ(h.document("customWordsArray1.json"), "[]");
+
+    std::filesystem::create_directories(h.documentsDir() / "saveWords1.json" / "inside");
+    EXPECT_FALSE(app::saveJsonList(*h.app, "saveWords1.json", json{1}));
+    EXPECT_TRUE(logged(h, "Could not save saveWords1.json"));
+}
+
 }  // namespace

@@ -21,8 +21,8 @@ using dictionary_hosts::options;
 
 // A screen whose back target the test chooses, with a counter of the
 // touches that reach it.
-struct Variants : ::testing::Test {
-    Variants() : h(options()) {
+struct OverlayVariants : ::testing::Test {
+    OverlayVariants() : h(options()) {
         addTestScreen(h, "level0", std::nullopt);
         h.engine->scenes().gotoScene("level0");
         open("card", "level0");
@@ -64,7 +64,7 @@ struct Variants : ::testing::Test {
     int keyboardCalls = 0;
 };
 
-TEST_F(Variants, TheSecondCopysPageRunsFromTheTopOfTheScreenAboveFiveButtons) {
+TEST_F(OverlayVariants, TheSecondCopysPageRunsFromTheTopOfTheScreenAboveFiveButtons) {
     openCopy2();
     auto v = page();
     EXPECT_EQ(v->loaded, std::vector<std::string>{"https://start.test/"});
@@ -81,7 +81,7 @@ TEST_F(Variants, TheSecondCopysPageRunsFromTheTopOfTheScreenAboveFiveButtons) {
     EXPECT_EQ(v->reloads, 1);
 }
 
-TEST_F(Variants, TheSecondCopysChooserHoldsFiveButtonsThatLoadWhateverTheGuardAndStoreNothing) {
+TEST_F(OverlayVariants, TheSecondCopysChooserHoldsFiveButtonsThatLoadWhateverTheGuardAndStoreNothing) {
     h.app->saveRecord("selectDic", 4);
     openCopy2();
     h.tap(160, barY());  // the dictionary button
@@ -128,14 +128,14 @@ TEST_F(Variants, TheSecondCopysChooserHoldsFiveButtonsThatLoadWhateverTheGuardAn
     EXPECT_EQ(below, 0);
 }
 
-TEST_F(Variants, WithoutALookUpWordTheSecondCopysButtonsOpenTheirDictionaryAlone) {
+TEST_F(OverlayVariants, WithoutALookUpWordTheSecondCopysButtonsOpenTheirDictionaryAlone) {
     openCopy2(std::nullopt);
     h.tap(160, barY());
     ASSERT_TRUE(h.tapNamed("chooserButton4"));
     EXPECT_EQ(page()->loaded.back(), kOxford);
 }
 
-TEST_F(Variants, TheExtraViewUnderTheChooserTitleBarFollowsItAndGoesWithTheOverlay) {
+TEST_F(OverlayVariants, TheExtraViewUnderTheChooserTitleBarFollowsItAndGoesWithTheOverlay) {
     struct Ending {
         const char* name;
         std::function<void()> end;
@@ -173,7 +173,7 @@ TEST_F(Variants, TheExtraViewUnderTheChooserTitleBarFollowsItAndGoesWithTheOverl
     }
 }
 
-TEST_F(Variants, NoExtraViewInDarkModeOrOverAnotherBackTarget) {
+TEST_F(OverlayVariants, NoExtraViewInDarkModeOrOverAnotherBackTarget) {
     struct Case {
         const char* back;
         double mainBgColor;
@@ -193,7 +193,7 @@ TEST_F(Variants, NoExtraViewInDarkModeOrOverAnotherBackTarget) {
     }
 }
 
-TEST_F(Variants, TheFirstCopyHasFourButtonsNoChooserAndACoverOfTheScreenAlone) {
+TEST_F(OverlayVariants, TheFirstCopyHasFourButtonsNoChooserAndACoverOfTheScreenAlone) {
     pageIndex = h.webViews.size();
     app::libWebViewCopy::show(*h.app, "https://start.test/");
     auto v = page();
@@ -229,7 +229,7 @@ TEST_F(Variants, TheFirstCopyHasFourButtonsNoChooserAndACoverOfTheScreenAlone) {
     EXPECT_EQ(keyboardCalls, 1) << "the keyboard goes back 50 ms after the close";
 }
 
-TEST_F(Variants, AHiddenFirstCopyLoadsOutOfSightAndTheBackKeyRemovesIt) {
+TEST_F(OverlayVariants, AHiddenFirstCopyLoadsOutOfSightAndTheBackKeyRemovesIt) {
     pageIndex = h.webViews.size();
     app::libWebViewCopy::show(*h.app, "https://hidden.test/", "hide");
     EXPECT_EQ(group()->x, 500);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/widgets/button.h"
 #include "fakes.h"
 
@@ -253,6 +255,37 @@ TEST_F(Scenes, AReloadLeavesTheSceneThenBuildsItAfreshKeepingThePreviousName) {
     scenes().reload("a");
     EXPECT_EQ(log, (Log{"a destroy", "a create", "b hide will", "a show will", "b hide did",
                         "a show did"}));
+}
+
+TEST_F(Scenes, ASecondRegistrationUnderOneNameFailsLoudlyAndKeepsTheFirst) {
+    bool secondBuilt = false;
+    EXPECT_THROW(scenes().add("a",
+                              [&] {
+                                  secondBuilt = true;
+                                  return std::make_unique<Scene>();
+                              }),
+                 std::logic_error);
+    EXPECT_EQ(system.logLines.back(), "scene registered twice: a");
+    scenes().gotoScene("a");
+    EXPECT_FALSE(secondBuilt);
+    EXPECT_EQ(built["a"], 1);
+}
+
+TEST_F(Scenes, AReplacedSceneIsBuiltFromItsNewFactoryOnItsNextVisit) {
+    scenes().gotoScene("a");
+    scenes().gotoScene("b");
+    int standIns = 0;
+    scenes().replace("a", [&] {
+        ++standIns;
+        return std::make_unique<Scene>();
+    });
+    scenes().gotoScene("a");
+    EXPECT_EQ(standIns, 0);  // the live scene stays until it is removed
+    scenes().gotoScene("b");
+    scenes().removeScene("a");
+    scenes().gotoScene("a");
+    EXPECT_EQ(standIns, 1);
+    EXPECT_EQ(built["a"], 1);
 }
 
 TEST_F(Scenes, ATimerOwnedByARemovedSceneNeverFires) {

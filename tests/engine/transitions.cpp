@@ -50,6 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"xScale", &engine::DisplayObject::xScale, {.xScale = 3.0}, 1, 2, 3},
         PropertyCase{"yScale", &engine::DisplayObject::yScale, {.yScale = 0.0}, 2, 1, 0}));
 
+TEST_F(Transitions, AFinishedTransitionLandsExactlyOnItsTarget) {
+    // 0.7 + (0.1 - 0.7) is not 0.1 in floating point.
+    r->alpha = 0.7;
+    r->yScale = 0.001;
+    engine.to(r, {.alpha = 0.1, .yScale = 1.0, .time = 160, .easing = Easing::InQuad});
+    engine.advanceBy(200);
+    EXPECT_EQ(r->alpha, 0.1);
+    EXPECT_EQ(r->yScale, 1.0);
+}
+
 TEST_F(Transitions, OnlyTheNamedPropertiesMove) {
     r->x = 10;
     r->alpha = 0.7;

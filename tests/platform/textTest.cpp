@@ -106,6 +106,7 @@ TEST_F(TextTest, FontNamesMapToTheirFaces) {
     EXPECT_NE(width("Times"), width(""));
     EXPECT_NE(width("Times"), width("Helvetica"));
     EXPECT_GT(width("Times-Bold"), width("Times"));
+    EXPECT_GT(width("Helvetica-Bold"), width("Helvetica"));
     EXPECT_NE(width("Times-Italic"), width("Times"));
     EXPECT_GT(width("bold"), width(""));
     // A face that is not installed is the system font.

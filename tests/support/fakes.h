@@ -64,20 +64,32 @@ struct Utterance {
     engine::SpeechOptions options;
 };
 
+// Reports as the platform's speech does: a start when an utterance begins
+// (there are no progress reports), its end once, and nothing more of an
+// utterance that a later one replaced or that failed.
 class FakeSpeech : public engine::Speech {
 public:
     void speak(const std::string& text, const engine::SpeechOptions& options,
                engine::SpeechEvents events) override {
         spoken.push_back({text, options});
-        current = std::move(events);
+        current = failing ? engine::SpeechEvents{} : std::move(events);
         if (current.onStart) current.onStart();
     }
+    // The utterance goes on: on the platform its end comes later, and only
+    // unless another one replaced it first.
     void stop() override { ++stops; }
-    // Ends the current utterance as the engine would.
+    // Ends the current utterance: its end is reported, once.
     void finish() {
-        if (current.onDone) current.onDone();
+        auto done = std::move(current.onDone);
+        current = {};
+        if (done) done();
     }
+    // The current utterance fails: it reports nothing more.
+    void fail() { current = {}; }
 
+    // Every utterance fails as it starts (a phone without an audio device):
+    // no report at all.
+    bool failing = false;
     std::vector<Utterance> spoken;
     int stops = 0;
     engine::SpeechEvents current;

@@ -28,7 +28,8 @@ private:
 void addTestScreen(Harness& h, const std::string& name, std::optional<std::string> previousPage,
                    std::function<void(engine::Scene&)> build, ScreenLog* log) {
     app::App* app = h.app.get();
-    h.engine->scenes().add(name, [app, previousPage, build, log] {
+    // A stand-in may take the place of a real screen of that name.
+    h.engine->scenes().replace(name, [app, previousPage, build, log] {
         app->state.shell.previousPage = previousPage;
         return std::make_unique<TestScreen>(build, log);
     });

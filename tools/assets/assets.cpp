@@ -24,6 +24,7 @@ const Table kTables[] = {
     moreAssets,          // the rows of the menu "其它功能"
     examListAssets,      // past-exam paper list and statistics: icon, heart, marks
     examQuizAssets,      // past-exam marks, text-size buttons, bookmark heart
+    combinedAssets,      // combined word list: title bar, rows, settings controls
 };
 
 }  // namespace

@@ -62,6 +62,7 @@ std::vector<Asset> articleAssets();
 std::vector<Asset> moreAssets();
 std::vector<Asset> examListAssets();
 std::vector<Asset> examQuizAssets();
+std::vector<Asset> combinedAssets();
 
 // Every image, in the order the tables list them.
 std::vector<Asset> allAssets();

@@ -1,7 +1,7 @@
 // The past-exam paper list and attempt statistics: the title bar's
-// statistics icon and the faces of the bookmark marker's button. The heart
-// and the right and wrong marks these screens tint are drawn with the
-// question screen's pictures (examQuiz.cpp).
+// statistics icon. The bookmark button's faces (combined.cpp), the heart and
+// the right and wrong marks these screens tint (examQuiz.cpp) are drawn with
+// the other screens' pictures.
 #include "assets.h"
 #include "shapes.h"
 
@@ -17,20 +17,9 @@ static void statisticsIcon(QPainter& p, QSizeF) {
     p.drawLine(QPointF(2.5, 21), QPointF(21.5, 21));
 }
 
-// The bookmark marker's button shows nothing until it is pressed.
-static void nothing(QPainter&, QSizeF) {}
-
-static void pressedFace(QPainter& p, QSizeF size) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(128, 128, 128, 110));
-    p.drawRect(QRectF(QPointF(0, 0), size));
-}
-
 std::vector<Asset> examListAssets() {
     return {
         {"images/statisticsIcon.png", {72, 72}, statisticsIcon},
-        {"image/no.png", {162, 150}, nothing},
-        {"image/no1.png", {162, 150}, pressedFace},
     };
 }
 

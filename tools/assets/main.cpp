@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSaveFile>
+#include <QSet>
 #include <cstdio>
 
 #include "assets.h"
@@ -64,6 +65,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QDir outDir(QString::fromLocal8Bit(argv[1]));
+    // Two tables drawing one path would leave whichever came last.
+    QSet<QString> paths;
+    for (const auto& asset : assets::allAssets()) {
+        if (paths.contains(QString::fromUtf8(asset.path))) {
+            std::fprintf(stderr, "lexicon_assets: %s is drawn twice\n", asset.path);
+            return 1;
+        }
+        paths.insert(QString::fromUtf8(asset.path));
+    }
     for (const auto& asset : assets::allAssets()) {
         const QString file = outDir.filePath(QString::fromUtf8(asset.path));
         QString error;

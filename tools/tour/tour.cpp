@@ -10,8 +10,8 @@
 
 namespace tour {
 
-void Tour::shot(testing_support::Harness& h, const std::string& name) {
-    h.advance(400);  // let fades finish
+void Tour::shot(testing_support::Harness& h, const std::string& name, bool settle) {
+    if (settle) h.advance(400);  // let fades finish
     std::string path = (dir_ / (name + ".png")).string();
     if (h.renderPng(path)) {
         std::printf("%s\n", path.c_str());

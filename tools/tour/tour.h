@@ -14,8 +14,9 @@ public:
     Tour(std::filesystem::path dir, testing_support::HarnessOptions options)
         : dir_(std::move(dir)), options(std::move(options)) {}
 
-    // Saves the current screen as DIR/<name>.png after fades have settled.
-    void shot(testing_support::Harness& h, const std::string& name);
+    // Saves the current screen as DIR/<name>.png after fades have settled,
+    // or as it is this moment without `settle` (a flip half-way).
+    void shot(testing_support::Harness& h, const std::string& name, bool settle = true);
     bool failed() const { return failed_; }
 
 private:
@@ -40,6 +41,7 @@ void cardRoad(Tour& tour);
 void settingRoad(Tour& tour);
 void examChoiceRoad(Tour& tour);
 void examQuizRoad(Tour& tour);
+void combinedRoad(Tour& tour);
 
 // The stretches of the road, in the order a student meets them; a new part of
 // the app adds its file and one line here.
@@ -60,6 +62,13 @@ inline constexpr Road kRoads[] = {
     webRoad,         // the web overlay and its chooser, the feedback form
     cardRoad,        // the word card: light, dark, note, familiarity, note editor
     examQuizRoad,    // past-exam questions: passages, pictures, tools; the results
+    startupRoad,     // start-up: the status strip, the quit prompt, a toast
+    loginRoad,       // the login screen empty, filled, failed
+    homeRoad,        // home screen, side menu, dark mode
+    studyRoad,       // unit list, word list in its orders, familiarity popup, review
+    webRoad,         // the web overlay and its chooser, the feedback form
+    cardRoad,        // the word card: light, dark, note, familiarity, note editor
+    combinedRoad,    // the combined word list, its pages and variants; the variant list and cards
 };
 
 }  // namespace tour
