@@ -3,6 +3,7 @@
 #include "exams/pastExamPage1.h"
 #include "exams/pastExamPage2.h"
 #include "exams/pastExamStatistics.h"
+#include "lookup/dic.h"
 #include "lookup/more.h"
 #include "shell/forms.h"
 #include "shell/level0.h"
@@ -34,6 +35,7 @@ const Entry kScreens[] = {
     {"level", make<Level>},                  // a book's units
     {"words", make<Words>},                  // a unit's word list, or the mistakes of a quiz
     {"words1", make<Words1>},                // the word card
+    {"dic", make<Dic>},                      // word lookup over the class's books
     {"more", make<More>},                    // the toolbar's menu: question banks, lookup, settings
     {"pastExamPage1", make<PastExamPage1>},  // past exams: kind and section
     {"pastExamPage2", make<PastExamPage2>},  // a section's papers, starting a run
