@@ -1,5 +1,7 @@
 #include "screens.h"
 
+#include "essays/articles.h"
+#include "essays/articles1.h"
 #include "exams/pastExamPage1.h"
 #include "exams/pastExamPage2.h"
 #include "exams/pastExamStatistics.h"
@@ -36,6 +38,8 @@ const Entry kScreens[] = {
     {"words", make<Words>},                  // a unit's word list, or the mistakes of a quiz
     {"words1", make<Words1>},                // the word card
     {"dic", make<Dic>},                      // word lookup over the class's books
+    {"articles", make<Articles>},            // the model essays of an exam, year by year
+    {"articles1", make<Articles1>},          // one year's model essays, one at a time
     {"more", make<More>},                    // the toolbar's menu: question banks, lookup, settings
     {"pastExamPage1", make<PastExamPage1>},  // past exams: kind and section
     {"pastExamPage2", make<PastExamPage2>},  // a section's papers, starting a run
