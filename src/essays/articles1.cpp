@@ -1,5 +1,7 @@
 #include "essays/articles1.h"
 
+#include <cmath>
+
 #include "engine/widgets/button.h"
 #include "essays/articleRules.h"
 #include "essays/articleState.h"
