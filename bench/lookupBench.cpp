@@ -9,7 +9,9 @@
 // - the first entry, which indexes every book from its file (budget: 1
 //   frame), beside the full decoding of every book that the description's
 //   pool needs; the re-entry with no book changed (budget: 0.1 of a frame);
-// - the search of the meanings, and the word pool that it reads.
+// - the search of the meanings, and the word pool that it reads;
+// - the screen dic built with those books: on the run's first entry (budget:
+//   1 frame) and on a later one (budget: 0.1 of a frame).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -350,5 +352,72 @@ void BM_MeaningSearchKeystroke(benchmark::State& state) {
     fraction.report(state);
 }
 BENCHMARK(BM_MeaningSearchKeystroke)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The class's catalogue and books in a documents folder that every app of
+// the screen benchmarks starts on.
+struct ScreenClass {
+    ScreenClass() {
+        BigClass& c = bigClass();
+        nlohmann::json entries = nlohmann::json::array();
+        for (const std::string& title : titles())
+            entries.push_back({{"檔名", title + ".json"}, {"版本", 1}, {"權限", "A1"}});
+        entries.push_back({{"檔名", "parts_of_speech.json"}, {"版本", 1}});
+        c.h.writeDocument("data/version.json", entries.dump());
+        c.h.writeDocument("myClass", "A1");
+    }
+    testing_support::HarnessOptions options() const {
+        testing_support::HarnessOptions o;
+        o.documentsDir = bigClass().h.documentsDir();
+        return o;
+    }
+};
+
+ScreenClass& screenClass() {
+    static ScreenClass c;
+    return c;
+}
+
+// The lookup screen as the home screen's menu opens it, with its rows for a
+// letter: every iteration a new app, whose first entry indexes every book.
+void BM_DicFirstEntry(benchmark::State& state) {
+    ScreenClass& c = screenClass();
+    bench::FrameFraction fraction;
+    size_t headwords = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto h = std::make_unique<testing_support::Harness>(c.options());
+        auto& scenes = h->engine->scenes();
+        state.ResumeTiming();
+        fraction.time([&] { scenes.gotoScene("dic"); });
+        headwords = h->app->moduleState<app::LookupIndex>().size();
+        state.PauseTiming();
+        h.reset();
+        state.ResumeTiming();
+    }
+    if (headwords != static_cast<size_t>(kBooks * kWords))
+        state.SkipWithError("not every headword was indexed");
+    fraction.report(state);
+}
+BENCHMARK(BM_DicFirstEntry)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Later entries of the run: the screen built afresh on an index that has
+// every book already.
+void BM_DicReentry(benchmark::State& state) {
+    testing_support::Harness h(screenClass().options());
+    auto& scenes = h.engine->scenes();
+    scenes.gotoScene("dic");
+    bench::FrameFraction fraction;
+    for (auto _ : state) {
+        fraction.time([&] {
+            scenes.removeScene("dic");
+            scenes.gotoScene("dic");
+            scenes.releaseRemoved();
+        });
+    }
+    if (h.app->moduleState<app::LookupIndex>().size() != static_cast<size_t>(kBooks * kWords))
+        state.SkipWithError("not every headword was indexed");
+    fraction.report(state);
+}
+BENCHMARK(BM_DicReentry)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "screens.h"
 
+#include "essays/articles.h"
+#include "essays/articles1.h"
 #include "exams/pastExamGameover.h"
 #include "exams/pastExamPage1.h"
 #include "exams/pastExamPage2.h"
 #include "exams/pastExamQuiz.h"
 #include "exams/pastExamStatistics.h"
+#include "lookup/dic.h"
 #include "lookup/more.h"
 #include "shell/forms.h"
 #include "shell/level0.h"
@@ -45,6 +48,9 @@ const Entry kScreens[] = {
     {"level", make<Level>},                  // a book's units
     {"words", make<Words>},                  // a unit's word list, or the mistakes of a quiz
     {"words1", make<Words1>},                // the word card
+    {"dic", make<Dic>},                      // word lookup over the class's books
+    {"articles", make<Articles>},            // the model essays of an exam, year by year
+    {"articles1", make<Articles1>},          // one year's model essays, one at a time
     {"more", make<More>},                    // the toolbar's menu: question banks, lookup, settings
     {"pastExamPage1", make<PastExamPage1>},  // past exams: kind and section
     {"pastExamPage2", make<PastExamPage2>},  // a section's papers, starting a run

@@ -278,16 +278,19 @@ TEST(Level0, EachMenuRowClicksRecordsItselfAndGoesToItsScreen) {
     }
 }
 
-TEST(Level0, ARowGoingToAScreenNotBuiltYetLogsAndStays) {
-    Harness h(withCatalogue(numberedBooks(3)));
-    openHome(h);
-    openMenu(h);
-    ASSERT_TRUE(h.tapText("作文佳作"));
-    EXPECT_EQ(h.sound.played, kMenuTap);
-    EXPECT_TRUE(logged(h, "gotoScene: no scene named articles"));
-    EXPECT_EQ(h.scene(), "level0");
-    EXPECT_EQ(h.document("menuSelect"), "2");
-    EXPECT_TRUE(menuIsOpen(h));
+TEST(Level0, MenuRowsOpenTheRealEssayListAndLookup) {
+    for (const char* row : {"作文佳作", "單字查詢"}) {
+        SCOPED_TRACE(row);
+        Harness h(withCatalogue(numberedBooks(3)));
+        openHome(h);
+        openMenu(h);
+        ASSERT_TRUE(h.tapText(row));
+        h.advance(10);
+        EXPECT_EQ(h.sound.played, kMenuTap);
+        EXPECT_EQ(h.scene(), std::string(row) == "作文佳作" ? "articles" : "dic");
+        EXPECT_EQ(h.document("menuSelect"), std::string(row) == "作文佳作" ? "2" : "3");
+        EXPECT_EQ(h.engine->scenes().find("level0"), nullptr);
+    }
 }
 
 TEST(Level0, ADragOnAMenuRowOpensNothingAndMakesNoSound) {

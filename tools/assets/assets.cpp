@@ -25,6 +25,7 @@ const Table kTables[] = {
     examListAssets,      // past-exam paper list and statistics: icon, heart, marks
     examQuizAssets,      // past-exam marks, text-size buttons, bookmark heart
     combinedAssets,      // combined word list: title bar, rows, settings controls
+    lookupAssets,        // the word lookup's search band, clear button and row rule
 };
 
 }  // namespace

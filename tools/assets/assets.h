@@ -63,6 +63,7 @@ std::vector<Asset> moreAssets();
 std::vector<Asset> examListAssets();
 std::vector<Asset> examQuizAssets();
 std::vector<Asset> combinedAssets();
+std::vector<Asset> lookupAssets();
 
 // Every image, in the order the tables list them.
 std::vector<Asset> allAssets();

@@ -42,6 +42,7 @@ void settingRoad(Tour& tour);
 void examChoiceRoad(Tour& tour);
 void examQuizRoad(Tour& tour);
 void combinedRoad(Tour& tour);
+void lookupRoad(Tour& tour);
 
 // The stretches of the road, in the order a student meets them; a new part of
 // the app adds its file and one line here.
@@ -69,6 +70,7 @@ inline constexpr Road kRoads[] = {
     webRoad,         // the web overlay and its chooser, the feedback form
     cardRoad,        // the word card: light, dark, note, familiarity, note editor
     combinedRoad,    // the combined word list, its pages and variants; the variant list and cards
+    lookupRoad,      // word lookup with a query, its card; essay list, reader, prompt
 };
 
 }  // namespace tour
