@@ -85,8 +85,8 @@ std::optional<std::string_view> textOf(ondemand::value& value) {
 // The text fields of a record but "A" and "Unit", by key.
 std::string* textField(WordRecord& w, std::string_view key) {
     static const std::pair<std::string_view, std::string WordRecord::*> kNamed[] = {
-        {"B", &WordRecord::B},           {"C", &WordRecord::C},         {"CCC", &WordRecord::CCC},
-        {"title0", &WordRecord::title0}, {"title", &WordRecord::title},
+        {"B", &WordRecord::B}, {"C", &WordRecord::C},           {"CCC", &WordRecord::CCC},
+        {"M", &WordRecord::M}, {"title0", &WordRecord::title0}, {"title", &WordRecord::title},
     };
     for (const auto& [name, member] : kNamed)
         if (key == name) return &(w.*member);
