@@ -201,5 +201,35 @@ TEST(Gameplay, EndButtonAsksAndBackArrowDropsTheRun) {
     EXPECT_EQ(textOf(h, "wrongCount"), "1");
 }
 
+// Each question's markers act on its own word, and a later one keeps what
+// an earlier one saved.
+TEST(Gameplay, MarkersOfSeveralQuestionsKeepEachOthersChanges) {
+    const std::vector<Entry> run = tricky();
+    HarnessOptions o;
+    o.documents["saveWords.json"] = R"({"kept": 1})";
+    Harness h(o);
+    openMenu(h, records(run));
+    startMode(h, 1);
+    std::vector<std::string> marked;
+    for (int n = 0; n < 3; ++n) {
+        marked.push_back(textOf(h, "question"));
+        ASSERT_TRUE(h.tapNamed("saveBtn"));
+        h.advance(100);
+        ASSERT_TRUE(h.tapNamed("memoryBtn"));
+        h.advance(300);
+        ASSERT_TRUE(h.tapText("中"));
+        h.advance(300);
+        h.tapNamed("option" + std::to_string(slotOf(h, run, 1, true)));
+        h.advance(300);
+    }
+    const json bookmarks = json::parse(*h.document("saveWords.json"));
+    const json familiarity = json::parse(*h.document("memory.json"));
+    EXPECT_EQ(bookmarks["kept"], 1);
+    for (const std::string& w : marked) {
+        EXPECT_EQ(bookmarks[w], 1) << w;
+        EXPECT_EQ(familiarity[w], 2) << w;
+    }
+}
+
 }  // namespace
 }  // namespace quiz_screens
