@@ -68,10 +68,9 @@ void Gameplay::addOptions(double top) {
              .strokeWidth = 1,
              .onRelease = [this, k](const engine::TouchEvent&) { answer(k + 1); }});
         o.button->name = "option" + std::to_string(k + 1);
-        o.text = e.newText(view(), "", kTextLeft, o.y, Font::system(), 16, kTextWidth);
-        o.text->anchorX = 0;
-        o.text->fill = frame_.ink(0.15);
-        o.text->name = "optionText";
+        o.text.emplace(e, view(), kTextLeft, o.y, kTextWidth, kOptionHeight * l.a, 16);
+        o.text->text()->fill = frame_.ink(0.15);
+        o.text->text()->name = "optionText";
         if (toEnglish)
             quiz::speakerButton(
                 app_, view(), 285, o.y, 28,
@@ -138,8 +137,8 @@ void Gameplay::nextQuestion() {
         const auto& text = question_->options[k];
         o.text->setText(text.value_or(""));
         o.button->setEnabled(text.has_value());
-        o.text->alpha = 0;
-        app_.engine.to(o.text, {.alpha = 1.0, .time = 140, .delay = 60.0 * (k + 1)});
+        o.text->text()->alpha = 0;
+        app_.engine.to(o.text->text(), {.alpha = 1.0, .time = 140, .delay = 60.0 * (k + 1)});
     }
 }
 

@@ -24,7 +24,7 @@ public:
 private:
     struct Option {
         std::shared_ptr<engine::Button> button;
-        std::shared_ptr<engine::Text> text;
+        std::optional<quiz::OptionText> text;
         double y = 0;
     };
 

@@ -72,10 +72,9 @@ void GameplayMemory::addReveal(double y) {
                           .strokeWidth = 1,
                           .onRelease = [this](const engine::TouchEvent&) { reveal(); }})
         ->name = "reveal";
-    meaning_ = e.newText(view(), "", 25, y, Font::system(), 16, 270);
-    meaning_->anchorX = 0;
-    meaning_->fill = frame_.ink(0.15);
-    meaning_->name = "meaning";
+    meaning_.emplace(e, view(), 25, y, 270, 58 * l.a, 16);
+    meaning_->text()->fill = frame_.ink(0.15);
+    meaning_->text()->name = "meaning";
     revealLabel_ = e.newText(view(), "顯示中文", 160, y, Font::systemBold(), 16);
     revealLabel_->fill = frame_.ink(0.15);
 }
@@ -121,7 +120,7 @@ void GameplayMemory::showWord() {
     frame_.addMarkers(w.A, noFamiliarityButton_);
 
     meaning_->setText(quiz::withoutStars(w.C));
-    meaning_->isVisible = false;
+    meaning_->text()->isVisible = false;
     revealLabel_->isVisible = true;
 }
 
@@ -132,7 +131,7 @@ void GameplayMemory::reveal() {
         return;
     }
     revealed_ = true;
-    meaning_->isVisible = true;
+    meaning_->text()->isVisible = true;
     revealLabel_->isVisible = false;
     addRatings();
 }

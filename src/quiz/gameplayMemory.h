@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/app.h"
 #include "engine/engine.h"
@@ -36,7 +37,8 @@ private:
     bool revealed_ = false;
     std::shared_ptr<engine::RoundedRect> box_;
     double boxTop_ = 0, boxHeight_ = 0, revealY_ = 0;
-    std::shared_ptr<engine::Text> word_, phonetics_, meaning_, revealLabel_;
+    std::shared_ptr<engine::Text> word_, phonetics_, revealLabel_;
+    std::optional<quiz::OptionText> meaning_;
     engine::GroupPtr ratings_;
     std::weak_ptr<engine::Group> noFamiliarityButton_;
 };

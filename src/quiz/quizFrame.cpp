@@ -1,5 +1,6 @@
 #include "quiz/quizFrame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "lib/alert.h"
@@ -100,6 +101,29 @@ std::shared_ptr<engine::Button> QuizFrame::addEndButton(const std::string& label
         view());
     button->name = "endButton";
     return button;
+}
+
+OptionText::OptionText(engine::Engine& engine, engine::Group& parent, double left, double centreY,
+                       double width, double maxHeight, double size)
+    : group_(engine.newGroup(parent)), left_(left), centreY_(centreY), width_(width) {
+    text_ = engine.newText(*group_, "國\n國", left, centreY, Font::system(), size, width);
+    limit_ = std::min(text_->height(), maxHeight);
+    text_->anchorX = 0;
+    text_->setText("");
+}
+
+void OptionText::setText(const std::string& text) {
+    text_->setText(text);
+    if (text_->height() <= limit_) {
+        text_->anchorY = 0.5;
+        text_->y = centreY_;
+        group_->clip.reset();
+        return;
+    }
+    text_->anchorY = 0;
+    text_->y = centreY_ - limit_ / 2;
+    group_->clip =
+        engine::Bounds{left_ - 2, centreY_ - limit_ / 2, left_ + width_ + 2, centreY_ + limit_ / 2};
 }
 
 std::shared_ptr<engine::Button> speakerButton(App& app, engine::Group& group, double x, double y,

@@ -53,6 +53,22 @@ private:
     std::shared_ptr<engine::Text> counter_;
 };
 
+// An option's text, left-aligned in its own group so that it can be cut:
+// centred on `centreY` while it takes two lines or less (and fits
+// `maxHeight`), else its first two lines only.
+class OptionText {
+public:
+    OptionText(engine::Engine& engine, engine::Group& parent, double left, double centreY,
+               double width, double maxHeight, double size);
+    void setText(const std::string& text);
+    const std::shared_ptr<engine::Text>& text() const { return text_; }
+
+private:
+    engine::GroupPtr group_;
+    std::shared_ptr<engine::Text> text_;
+    double left_, centreY_, width_, limit_;
+};
+
 // The speaker and magnifier buttons of the quiz screens, `size` across.
 std::shared_ptr<engine::Button> speakerButton(App& app, engine::Group& group, double x, double y,
                                               double size, std::function<void()> onRelease,

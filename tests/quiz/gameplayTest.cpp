@@ -201,6 +201,32 @@ TEST(Gameplay, EndButtonAsksAndBackArrowDropsTheRun) {
     EXPECT_EQ(textOf(h, "wrongCount"), "1");
 }
 
+// A meaning of many lines shows its first two only; a short one is whole.
+TEST(Gameplay, LongOptionsAreCutToTwoLines) {
+    std::vector<Entry> run = tricky();
+    std::string longMeaning;
+    for (int k = 0; k < 12; ++k) longMeaning += "很長的意思；";
+    run[0].c = longMeaning;
+    Harness h;
+    openMenu(h, records(run));
+    startMode(h, 1);
+    int cut = 0;
+    for (int n = 0; n < 12; ++n) {
+        for (const auto& object : h.findNamed("optionText")) {
+            auto text = std::dynamic_pointer_cast<engine::Text>(object);
+            const auto& clip = text->parent()->clip;
+            EXPECT_EQ(clip.has_value(), text->text() == longMeaning) << text->text();
+            if (clip) {
+                ++cut;
+                EXPECT_LT(clip->height(), text->height() / 2);
+            }
+        }
+        h.tapNamed("option" + std::to_string(slotOf(h, run, 1, true)));
+        h.advance(300);
+    }
+    EXPECT_GT(cut, 0);
+}
+
 // Each question's markers act on its own word, and a later one keeps what
 // an earlier one saved.
 TEST(Gameplay, MarkersOfSeveralQuestionsKeepEachOthersChanges) {
