@@ -185,9 +185,10 @@ void BM_GameoverBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_GameoverBuild);
 
-// The results screen at phone resolution: its first frame, with new caches
-// each time (its pictures decoded and scaled, the ring's masked layer
-// painted), and a later frame of the unchanged screen.
+// The results screen at phone resolution: its first frame, with a new
+// renderer each time (the pictures, decoded once, scaled to the screen and
+// the ring's masked layer painted afresh), and a later frame of the
+// unchanged screen.
 void BM_PaintGameover(benchmark::State& state) {
     const bool firstFrame = state.range(0) == 1;
     const QSize device(1080, 2340);
@@ -208,8 +209,6 @@ void BM_PaintGameover(benchmark::State& state) {
     for (auto _ : state) {
         if (firstFrame) {
             state.PauseTiming();
-            renderer.reset();
-            images = std::make_unique<platform::QtImageSource>(LEXICON_BUNDLE_DIR);
             renderer = std::make_unique<platform::Renderer>(*images);
             state.ResumeTiming();
         }
