@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/jsonTable.h"
 #include "lib/alert.h"
 #include "lib/btn.h"
 #include "lib/memoryBtn.h"
@@ -71,13 +72,24 @@ void QuizFrame::addMarkers(const std::string& word,
                                              app_.loadRecord("page07_mode4"), familiarityRun_);
     if (places.familiarity) {
         removeGroup(familiarityHandle);
-        familiarityHandle = memoryBtn::showBtn(app_, word, view(), *places.familiarity, y);
+        familiarityHandle = memoryBtn::showBtn(app_, word, view(), *places.familiarity, y,
+                                               current(familiarity_, memoryBtn::kFile));
     }
     if (places.heart) {
         std::weak_ptr<engine::Group>& heart = saveBtn::saveGroup0(app_);
         removeGroup(heart);
-        heart = saveBtn::showBtn(app_, word, view(), *places.heart, y);
+        heart = saveBtn::showBtn(app_, word, view(), *places.heart, y,
+                                 current(bookmarks_, saveBtn::kFile));
     }
+}
+
+std::shared_ptr<const nlohmann::json> QuizFrame::current(KeptMap& kept, const char* file) {
+    std::optional<FileStamp> stamp = fileStamp(app_.documentsPath(file));
+    if (!kept.map || stamp != kept.stamp) {
+        kept.map = std::make_shared<const nlohmann::json>(loadJsonMap(app_, file));
+        kept.stamp = stamp;
+    }
+    return kept.map;
 }
 
 std::shared_ptr<engine::RoundedRect> QuizFrame::addQuestionBox(double top, double height) {

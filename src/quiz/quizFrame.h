@@ -4,9 +4,12 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "core/app.h"
+#include "core/fileStamp.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
 
@@ -46,11 +49,20 @@ public:
     engine::Color ink(double offset = 0.05) const;
 
 private:
+    // A word map as last read, with the stamp of the file it was read from:
+    // read again only when the file changed (a marker saves a new file).
+    struct KeptMap {
+        std::optional<FileStamp> stamp;
+        std::shared_ptr<const nlohmann::json> map;
+    };
+    std::shared_ptr<const nlohmann::json> current(KeptMap& kept, const char* file);
+
     App& app_;
     engine::Group& view() const { return screen_.view(); }
     const engine::Scene& screen_;
     bool familiarityRun_;
     std::shared_ptr<engine::Text> counter_;
+    KeptMap familiarity_, bookmarks_;
 };
 
 // An option's text, left-aligned in its own group so that it can be cut:
