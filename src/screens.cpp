@@ -9,6 +9,13 @@
 #include "exams/pastExamStatistics.h"
 #include "lookup/dic.h"
 #include "lookup/more.h"
+#include "quiz/gameover.h"
+#include "quiz/gameover11.h"
+#include "quiz/gameplay.h"
+#include "quiz/gameplay1.h"
+#include "quiz/gameplay1000.h"
+#include "quiz/gameplayMemory.h"
+#include "quiz/quiz0.h"
 #include "shell/forms.h"
 #include "shell/level0.h"
 #include "shell/loginPage.h"
@@ -41,16 +48,23 @@ struct Entry {
     std::unique_ptr<engine::Scene> (*make)(App&);
 };
 const Entry kScreens[] = {
-    {"loginPage", make<LoginPage>},          // login with the school account
-    {"level0", make<Level0>},                // home: the class's word books, side menu
-    {"forms", make<Forms>},                  // the feedback form
-    {"setting", make<Setting>},              // theme colour, dark mode, dictionary pages' Chinese
-    {"level", make<Level>},                  // a book's units
-    {"words", make<Words>},                  // a unit's word list, or the mistakes of a quiz
-    {"words1", make<Words1>},                // the word card
-    {"dic", make<Dic>},                      // word lookup over the class's books
-    {"articles", make<Articles>},            // the model essays of an exam, year by year
-    {"articles1", make<Articles1>},          // one year's model essays, one at a time
+    {"loginPage", make<LoginPage>},            // login with the school account
+    {"level0", make<Level0>},                  // home: the class's word books, side menu
+    {"forms", make<Forms>},                    // the feedback form
+    {"setting", make<Setting>},                // theme colour, dark mode, dictionary pages' Chinese
+    {"level", make<Level>},                    // a book's units
+    {"words", make<Words>},                    // a unit's word list, or the mistakes of a quiz
+    {"words1", make<Words1>},                  // the word card
+    {"dic", make<Dic>},                        // word lookup over the class's books
+    {"articles", make<Articles>},              // the model essays of an exam, year by year
+    {"articles1", make<Articles1>},            // one year's model essays, one at a time
+    {"quiz0", make<Quiz0>},                    // the quiz menu: filters, count, mode
+    {"gameplay", make<Gameplay>},              // four choices, either direction
+    {"gameplay1", make<Gameplay1>},            // spelling, with the missing-letter count
+    {"gameplay1000", make<Gameplay1000>},      // spelling, with the letter hint and its bulb
+    {"gameplayMemory", make<GameplayMemory>},  // rating each word's familiarity
+    {"gameover", make<Gameover>},              // a run's results with the accuracy ring
+    {"gameover11", make<Gameover11>},          // results that count missed words per book
     {"more", make<More>},                    // the toolbar's menu: question banks, lookup, settings
     {"pastExamPage1", make<PastExamPage1>},  // past exams: kind and section
     {"pastExamPage2", make<PastExamPage2>},  // a section's papers, starting a run

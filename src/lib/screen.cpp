@@ -38,6 +38,7 @@ void Screen::hide(Phase phase) {
             owned.input->setFrame(-600, 0, away->width, away->height);
             return false;
         }
+        owned.input->setFocus(false);
         owned.input->remove();
         return true;
     });

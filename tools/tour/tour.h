@@ -43,6 +43,7 @@ void examChoiceRoad(Tour& tour);
 void examQuizRoad(Tour& tour);
 void combinedRoad(Tour& tour);
 void lookupRoad(Tour& tour);
+void quizRoad(Tour& tour);
 
 // The stretches of the road, in the order a student meets them; a new part of
 // the app adds its file and one line here.
@@ -56,21 +57,10 @@ inline constexpr Road kRoads[] = {
     cardRoad,        // the word card: light, dark, note, familiarity, note editor
     settingRoad,     // menu 其它功能, settings and colour picker, toolbar, overlay forms
     examChoiceRoad,  // past exams: kinds and sections, a section's papers, its attempts
-    startupRoad,     // start-up: the status strip, the quit prompt, a toast
-    loginRoad,       // the login screen empty, filled, failed
-    homeRoad,        // home screen, side menu, dark mode
-    studyRoad,       // unit list, word list in its orders, familiarity popup, review
-    webRoad,         // the web overlay and its chooser, the feedback form
-    cardRoad,        // the word card: light, dark, note, familiarity, note editor
     examQuizRoad,    // past-exam questions: passages, pictures, tools; the results
-    startupRoad,     // start-up: the status strip, the quit prompt, a toast
-    loginRoad,       // the login screen empty, filled, failed
-    homeRoad,        // home screen, side menu, dark mode
-    studyRoad,       // unit list, word list in its orders, familiarity popup, review
-    webRoad,         // the web overlay and its chooser, the feedback form
-    cardRoad,        // the word card: light, dark, note, familiarity, note editor
     combinedRoad,    // the combined word list, its pages and variants; the variant list and cards
     lookupRoad,      // word lookup with a query, its card; essay list, reader, prompt
+    quizRoad,        // quiz menu, four choices both ways, spelling, familiarity, results
 };
 
 }  // namespace tour

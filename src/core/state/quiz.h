@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/wordRecord.h"
+#include "engine/platform.h"
 
 namespace app {
 
@@ -25,6 +26,9 @@ struct QuizState {
     std::array<int, 3> memoryCountArray{};
     // The spelling quiz's judgement: nothing until the word is judged.
     std::optional<bool> isRight;
+    // The spelling quiz's answer field while that screen shows; the screen
+    // owns it and clears this as it is left.
+    engine::NativeTextInput* textField = nullptr;
 };
 
 }  // namespace app

@@ -1,0 +1,89 @@
+// The familiarity run driven as a student would: the reveal, the ratings
+// saved at once into memory.json beside what it held, and the tally.
+#include <gtest/gtest.h>
+
+#include "quizScreens.h"
+
+namespace quiz_screens {
+namespace {
+
+void rateShown(Harness& h, int level) {
+    h.tapNamed("reveal");
+    h.tapNamed("rate" + std::to_string(level));
+    h.advance(10);
+}
+
+TEST(GameplayMemory, RatingsAreSavedBesideOtherKeysAndTallied) {
+    HarnessOptions o;
+    o.documents["memory.json"] = R"({"kept": 2, "w1": 3})";
+    Harness h(o);
+    openMenu(h, records(numbered(4)));
+    startMode(h, 4);
+    ASSERT_EQ(h.scene(), "gameplayMemory");
+    EXPECT_EQ(h.app->state.quiz.quizMode, 1);
+    EXPECT_TRUE(h.findNamed("memoryBtn").empty());
+    EXPECT_EQ(h.findNamed("saveBtn").at(0)->x, 305);
+
+    // No rating before the reveal; a second reveal adds no second set.
+    EXPECT_TRUE(h.findNamed("rate1").empty());
+    h.tapNamed("reveal");
+    h.tapNamed("reveal");
+    EXPECT_EQ(h.findNamed("rate1").size(), 1u);
+    h.tapNamed("rate1");
+    h.advance(10);
+    rateShown(h, 1);
+    rateShown(h, 2);
+    EXPECT_EQ(textOf(h, "questionCounter"), "4/4");
+    rateShown(h, 3);
+
+    EXPECT_EQ(h.scene(), "gameover");
+    EXPECT_EQ(h.app->state.quiz.quizMode, 4);
+    json saved = json::parse(*h.document("memory.json"));
+    EXPECT_EQ(saved["kept"], 2);
+    for (const char* w : {"w1", "w2", "w3", "w4"}) EXPECT_TRUE(saved.contains(w)) << w;
+    EXPECT_EQ(textOf(h, "tally1"), "2");
+    EXPECT_EQ(textOf(h, "tally2"), "1");
+    EXPECT_EQ(textOf(h, "tally3"), "1");
+    EXPECT_TRUE(h.findNamed("reviewButton").empty());
+    EXPECT_TRUE(h.findNamed("accuracyRing").empty());
+}
+
+TEST(GameplayMemory, LeftEarlyKeepsItsRatingsAndMode) {
+    Harness h;
+    openMenu(h, records(numbered(5)));
+    startMode(h, 4);
+    for (int k = 0; k < 3; ++k) rateShown(h, 2);
+    h.tapNamed("quizBack");
+    h.advance(400);
+    EXPECT_EQ(h.scene(), "quiz0");
+    EXPECT_EQ(json::parse(*h.document("memory.json")).size(), 3u);
+    EXPECT_EQ(h.app->state.quiz.quizMode, 4);
+}
+
+TEST(GameplayMemory, BoxTintFollowsTheStoredLevelAndPhoneticsShowOnlyWhenGiven) {
+    struct Case {
+        const char* memory;
+        const char* phonetics;
+        bool tinted, showsPhonetics;
+    };
+    for (Case c : {Case{R"({"w": 3})", "wɜː", true, true},
+                   {"{}", ".", false, false},
+                   {"{}", "", false, false}}) {
+        SCOPED_TRACE(c.phonetics);
+        HarnessOptions o;
+        o.documents["memory.json"] = c.memory;
+        Harness h(o);
+        openMenu(h, records({{"w", "字", c.phonetics}}));
+        startMode(h, 4);
+        auto box = h.findNamed("questionBox").at(0);
+        const auto& high = h.app->state.theme.memoryRgb[3];
+        EXPECT_EQ(box->fill->r == high.r && box->fill->a == 0.22, c.tinted);
+        EXPECT_EQ(h.findNamed("phonetics").size(), c.showsPhonetics ? 1u : 0u);
+        if (c.showsPhonetics) {
+            EXPECT_EQ(textOf(h, "phonetics"), "[wɜː]");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quiz_screens
