@@ -3,7 +3,10 @@
 #include "exams/pastExamPage1.h"
 #include "exams/pastExamPage2.h"
 #include "exams/pastExamStatistics.h"
+#include "lookup/customWords.h"
+#include "lookup/customWordsEdit.h"
 #include "lookup/more.h"
+#include "lookup/selectDic.h"
 #include "shell/forms.h"
 #include "shell/level0.h"
 #include "shell/loginPage.h"
@@ -38,6 +41,9 @@ const Entry kScreens[] = {
     {"pastExamPage1", make<PastExamPage1>},  // past exams: kind and section
     {"pastExamPage2", make<PastExamPage2>},  // a section's papers, starting a run
     {"pastExamStatistics", make<PastExamStatistics>},  // the attempts at a section
+    {"selectDic", make<SelectDic>},      // the online dictionary of every look-up, auto-fill
+    {"customWords", make<CustomWords>},  // the student's own words
+    {"customWordsEdit", make<CustomWordsEdit>},  // an own word's phonetics and note
 };
 
 }  // namespace

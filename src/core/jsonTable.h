@@ -1,6 +1,6 @@
-// Whole JSON maps kept in files of the documents directory (memory.json,
-// saveWords.json, note.json): each load reads the whole file, each save
-// writes the whole map.
+// Whole JSON maps and lists kept in files of the documents directory
+// (memory.json, saveWords.json, note.json; customWords.json): each load reads
+// the whole file, each save writes the whole table.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -20,5 +20,13 @@ nlohmann::json loadJsonMap(App& app, const std::string& name);
 // file `name` atomically. Returns false, logs and leaves the old file when
 // it cannot be written.
 bool saveJsonMap(App& app, const std::string& name, const nlohmann::json& map);
+
+// The list in the documents file `name`, always a JSON array; a missing file
+// reads as an empty list, and one that holds no JSON array is moved aside as
+// for a map.
+nlohmann::json loadJsonList(App& app, const std::string& name);
+
+// Saves `list` (an array) over the file `name` atomically, as saveJsonMap.
+bool saveJsonList(App& app, const std::string& name, const nlohmann::json& list);
 
 }  // namespace app

@@ -23,6 +23,7 @@ const Table kTables[] = {
     articleAssets,       // the model essays' prompt pictures
     moreAssets,          // the rows of the menu "其它功能"
     examListAssets,      // past-exam paper list and statistics: icon, heart, marks
+    dictionaryAssets,    // dictionary choice and own words: tick, edit, heart, arrow, rule
 };
 
 }  // namespace

@@ -61,6 +61,7 @@ std::vector<Asset> ringAssets();
 std::vector<Asset> articleAssets();
 std::vector<Asset> moreAssets();
 std::vector<Asset> examListAssets();
+std::vector<Asset> dictionaryAssets();
 
 // Every image, in the order the tables list them.
 std::vector<Asset> allAssets();
