@@ -39,6 +39,7 @@ void webRoad(Tour& tour);
 void cardRoad(Tour& tour);
 void settingRoad(Tour& tour);
 void examChoiceRoad(Tour& tour);
+void dictionaryRoad(Tour& tour);
 
 // The stretches of the road, in the order a student meets them; a new part of
 // the app adds its file and one line here.
@@ -52,6 +53,7 @@ inline constexpr Road kRoads[] = {
     cardRoad,        // the word card: light, dark, note, familiarity, note editor
     settingRoad,     // menu 其它功能, settings and colour picker, toolbar, overlay forms
     examChoiceRoad,  // past exams: kinds and sections, a section's papers, its attempts
+    dictionaryRoad,  // dictionary choice, own word list and its editor
 };
 
 }  // namespace tour
