@@ -5,6 +5,7 @@
 #include "exams/pastExamStatistics.h"
 #include "lookup/customWords.h"
 #include "lookup/customWordsEdit.h"
+#include "lookup/dicOnline.h"
 #include "lookup/more.h"
 #include "lookup/selectDic.h"
 #include "shell/forms.h"
@@ -41,6 +42,7 @@ const Entry kScreens[] = {
     {"pastExamPage1", make<PastExamPage1>},  // past exams: kind and section
     {"pastExamPage2", make<PastExamPage2>},  // a section's papers, starting a run
     {"pastExamStatistics", make<PastExamStatistics>},  // the attempts at a section
+    {"dicOnline", make<DicOnline>},      // headwords as they are typed, looked up online
     {"selectDic", make<SelectDic>},      // the online dictionary of every look-up, auto-fill
     {"customWords", make<CustomWords>},  // the student's own words
     {"customWordsEdit", make<CustomWordsEdit>},  // an own word's phonetics and note

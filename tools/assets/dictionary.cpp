@@ -1,7 +1,7 @@
-// The dictionary choice and the own word list: the tick of the chosen
-// dictionary, the edit icon, the outline heart of a word not on the list,
-// the arrow that points an empty list at the online dictionary, and the
-// rule under each row.
+// The online dictionary, the dictionary choice and the own word list: the
+// tick of the chosen dictionary, the edit icon, the outline heart of a word
+// not on the list, the arrow that points an empty list at the online
+// dictionary, the rule under each row, and the search bar with its icons.
 #include <QPainterPath>
 
 #include "assets.h"
@@ -63,6 +63,29 @@ static void rowLine(QPainter& p, QSizeF size) {
     p.drawRect(QRectF(QPointF(0, 0), size));
 }
 
+// The online dictionary's search bar: a white rounded field on the theme
+// band, a grey magnifier at its left and a clear cross in a disc.
+static void searchBar(QPainter& p, QSizeF size) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const double h = size.height();
+    p.drawRoundedRect(QRectF(QPointF(0.5, 0.5), size - QSizeF(1, 1)), h / 2, h / 2);
+}
+
+static void searchIcon(QPainter& p, QSizeF size) {
+    magnifierIcon(p, size, QColor(140, 140, 140));
+}
+
+static void clearCross(QPainter& p, QSizeF size) {
+    const double w = size.width(), h = size.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(190, 190, 190));
+    p.drawEllipse(QRectF(QPointF(0, 0), size).adjusted(1, 1, -1, -1));
+    p.setPen(roundPen(Qt::white, w * 0.1));
+    p.drawLine(QPointF(w * 0.34, h * 0.34), QPointF(w * 0.66, h * 0.66));
+    p.drawLine(QPointF(w * 0.66, h * 0.34), QPointF(w * 0.34, h * 0.66));
+}
+
 std::vector<Asset> dictionaryAssets() {
     return {
         {"images/tick.png", {66, 66}, tick},
@@ -70,6 +93,9 @@ std::vector<Asset> dictionaryAssets() {
         {"images/heart.png", {81, 66}, heartOutline},
         {"images/upArrow1.png", {90, 150}, upArrow},
         {"DIC/images/home_line_1.png", {960, 3}, rowLine},
+        {"DIC/images/blank_searchbar_1.png", {900, 96}, searchBar},
+        {"DIC/images/img_search.png", {54, 54}, searchIcon},
+        {"DIC/images/delete.png", {54, 54}, clearCross},
     };
 }
 

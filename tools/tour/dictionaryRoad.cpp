@@ -3,21 +3,24 @@
 
 namespace tour {
 
-// Screens that the online dictionary screen leads to, gone to by their scene
-// names: the dictionary choice and the own word list, empty and with words of
-// the shipped books, and the editor, light and dark.
+// The online dictionary screen and the screens it leads to, gone to by their
+// scene names: its history and suggestions, the dictionary choice and the own
+// word list, empty and with words, and the editor, light and dark.
 void dictionaryRoad(Tour& tour) {
     auto options = withTestAccount(tour);
     testing_support::Harness h(options);
     logIn(h);
     auto& scenes = h.engine->scenes();
-    testing_support::addTestScreen(h, "dicOnline", "level0");
 
     auto visit = [&](const char* scene) {
         scenes.gotoScene(scene);
         h.advance(10);
     };
     auto stretch = [&](const std::string& look) {
+        visit("dicOnline");
+        tour.shot(h, "dicOnline-history-" + look);
+        h.lastTextInput()->type("ab");
+        tour.shot(h, "dicOnline-suggestions-" + look);
         visit("selectDic");
         tour.shot(h, "selectDic-" + look);
         visit("customWords");
@@ -30,6 +33,9 @@ void dictionaryRoad(Tour& tour) {
         visit("customWords");
     };
 
+    visit("dicOnline");
+    tour.shot(h, "dicOnline-empty");
+    h.writeDocument("saveResultsOffline.json", R"(["harbour", "look up", "lantern", "abandon"])");
     visit("customWords");
     tour.shot(h, "customWords-empty");
     h.writeDocument("customWords.json",
