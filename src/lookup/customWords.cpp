@@ -54,8 +54,9 @@ void CustomWords::build() {
                                               .hideBackground = true});
     scrolled->name = "customWordsList";
     const double rowHeight = 60 * s.layout.a;
+    // Every row's word is in the file just read, so every heart starts filled.
     for (size_t i = 0; i < words.size(); ++i)
-        addRow(scrolled, words[i], isCustomWord(list, words[i].A), rowHeight * (i + 0.5));
+        addRow(scrolled, words[i], true, rowHeight * (i + 0.5));
 }
 
 void CustomWords::addTitleBar() {
