@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/widgets/button.h"
+#include "engine/widgets/tableView.h"
 #include "lib/btn.h"
 #include "lib/topBar.h"
 #include "lib/webDictionary.h"
@@ -45,18 +46,32 @@ void CustomWords::build() {
         return;
     }
 
+    // Rows are drawn as they scroll into view; the words and their hearts'
+    // states are kept for when a row is drawn again.
+    words_ = std::move(words);
+    listed_.assign(words_.size(), true);
     const double top = s.layout.topBgY0 + s.layout.topBgY;
-    auto scrolled = engine::ScrollView::make(e, view(),
-                                             {.left = 0,
-                                              .top = top,
-                                              .width = 320,
-                                              .height = 480 - s.layout.bottomHeight - top,
-                                              .hideBackground = true});
-    scrolled->name = "customWordsList";
     const double rowHeight = 60 * s.layout.a;
-    // Every row's word is in the file just read, so every heart starts filled.
-    for (size_t i = 0; i < words.size(); ++i)
-        addRow(scrolled, words[i], true, rowHeight * (i + 0.5));
+    engine::TableViewOptions options;
+    options.left = 0;
+    options.top = top;
+    options.width = 320;
+    options.height = 480 - s.layout.bottomHeight - top;
+    options.hideBackground = true;
+    options.onRowRender = [this](const engine::RowEvent& row) { addRow(*row.row, row.index); };
+    options.onRowTouch = [this](const engine::RowTouchEvent& touch) {
+        if (touch.phase == engine::RowTouchEvent::Phase::Release && !tapLock_ &&
+            touch.index < words_.size())
+            wordsSound1(app_, words_[touch.index].A);
+    };
+    auto table = engine::TableView::make(e, view(), std::move(options));
+    table->name = "customWordsList";
+    const double ink = std::abs(1 - s.theme.mainBgColor);
+    engine::RowOptions row;
+    row.rowHeight = rowHeight;
+    row.rowColor = {Color::grey(ink, 0), Color::grey(ink, 0.06)};
+    row.lineColor.reset();
+    for (size_t i = 0; i < words_.size(); ++i) table->insertRow(row);
 }
 
 void CustomWords::addTitleBar() {
@@ -91,30 +106,13 @@ void CustomWords::addWelcome() {
     }
 }
 
-void CustomWords::addRow(const std::shared_ptr<engine::ScrollView>& scrolled,
-                         const CustomWord& word, bool listed, double y) {
+void CustomWords::addRow(engine::Group& list, size_t index) {
     auto& e = app_.engine;
     const AppState& s = app_.state;
-    engine::Group& list = scrolled->content();
-    const double rowHeight = 60 * s.layout.a;
+    const CustomWord& word = words_[index];
+    const double rowHeight = 60 * s.layout.a, y = rowHeight / 2;
     const double ink = std::abs(1 - s.theme.mainBgColor);
-    std::weak_ptr<engine::ScrollView> weakList = scrolled;
-
-    auto row = engine::Button::make(
-        e, list,
-        {.x = 160,
-         .y = y,
-         .width = 320,
-         .height = rowHeight,
-         .shape = engine::ButtonOptions::Shape::Rect,
-         .fillDefault = Color::grey(ink, 0),
-         .fillOver = Color::grey(ink, 0.06),
-         .onRelease =
-             [this, w = word.A](const engine::TouchEvent&) {
-                 if (!tapLock_) wordsSound1(app_, w);
-             },
-         .onEvent = [weakList](const engine::TouchEvent& ev) { return handToList(weakList, ev); }});
-    row->name = "customWordRow";
+    list.children().front()->name = "customWordRow";
 
     const double wordY = word.C.empty() ? y : y - rowHeight * 0.22;
     auto headword = e.newText(list, word.A, 15, wordY, Font::systemBold(), 17);
@@ -166,19 +164,17 @@ void CustomWords::addRow(const std::shared_ptr<engine::ScrollView>& scrolled,
     filled->alpha = 0.6;
     auto outline =
         e.newImage(*hearts, "images/heart.png", 298, y, iconSize, iconSize * 0.8 * s.layout.a);
-    filled->isVisible = listed;
-    outline->isVisible = !listed;
+    filled->isVisible = listed_[index];
+    outline->isVisible = !listed_[index];
     std::weak_ptr<engine::Image> weakFilled = filled, weakOutline = outline;
-    invisibleButton(app_, *hearts, 298, y, 32, rowHeight,
-                    [this, w = word.A, weakFilled, weakOutline] {
-                        lockTaps();
-                        const ToggleResult result = toggleCustomWord(app_, w);
-                        if (result == ToggleResult::NotSaved) return;
-                        if (auto f = weakFilled.lock())
-                            f->isVisible = result == ToggleResult::Added;
-                        if (auto o = weakOutline.lock())
-                            o->isVisible = result == ToggleResult::Removed;
-                    });
+    invisibleButton(app_, *hearts, 298, y, 32, rowHeight, [this, index, weakFilled, weakOutline] {
+        lockTaps();
+        const ToggleResult result = toggleCustomWord(app_, words_[index].A);
+        if (result == ToggleResult::NotSaved) return;
+        listed_[index] = result == ToggleResult::Added;
+        if (auto f = weakFilled.lock()) f->isVisible = listed_[index];
+        if (auto o = weakOutline.lock()) o->isVisible = !listed_[index];
+    });
 
     e.newImage(list, "DIC/images/home_line_1.png", 160, y + rowHeight / 2 - 0.5, 320, 1);
 }

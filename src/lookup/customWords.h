@@ -5,8 +5,9 @@
 // heart removed keeps its row until the next build.
 #pragma once
 
+#include <vector>
+
 #include "core/app.h"
-#include "engine/widgets/scrollView.h"
 #include "lib/screen.h"
 #include "lookup/customWordList.h"
 
@@ -20,11 +21,12 @@ private:
     void build() override;
     void addTitleBar();
     void addWelcome();
-    void addRow(const std::shared_ptr<engine::ScrollView>& list, const CustomWord& word,
-                bool listed, double y);
+    void addRow(engine::Group& row, size_t index);
     void lockTaps();
     void edit(const std::string& word);
 
+    std::vector<CustomWord> words_;
+    std::vector<bool> listed_;  // each row's heart: filled or outline
     // Set for 30 ms by the magnifier and the heart, so that the row under
     // them does not speak.
     bool tapLock_ = false;

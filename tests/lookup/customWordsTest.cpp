@@ -46,6 +46,16 @@ struct CustomWords : ::testing::Test {
         h.advance(10);
         ASSERT_EQ(h.scene(), "customWords");
     }
+    // Where a text stands on screen: rows place theirs in their own groups.
+    double top(const std::string& text) const { return h.findText(text)->contentBounds().yMin; }
+    // The heart of the row that shows `word`, filled or not.
+    bool heartFilled(const std::string& word) const {
+        auto text = h.findText(word);
+        for (const auto& group : h.findNamed("customWordHeart"))
+            if (text && group->parent() == text->parent())
+                return std::static_pointer_cast<engine::Group>(group)->children().at(0)->isVisible;
+        throw std::runtime_error("no heart beside " + word);
+    }
     std::vector<bool> hearts() const {
         std::vector<bool> filled;
         for (const auto& group : h.findNamed("customWordHeart")) {
@@ -115,8 +125,8 @@ TEST_F(ThreeWords, RowsInFileOrderWithPhoneticsAndNotes) {
     EXPECT_TRUE(h.findText("[old-b]"));
     EXPECT_EQ(h.findNamed("customWordPhonetics").size(), 2u);
     EXPECT_EQ(h.findNamed("customWordNote").size(), 1u) << "an empty note shows nothing";
-    EXPECT_LT(h.findText("new")->y, h.findText("middle")->y);
-    EXPECT_LT(h.findText("middle")->y, h.findText("(adj.) 中間的")->y);
+    EXPECT_LT(top("new"), top("middle"));
+    EXPECT_LT(top("middle"), top("(adj.) 中間的"));
     EXPECT_EQ(hearts(), (std::vector<bool>{true, true, true}));
 }
 
@@ -167,7 +177,25 @@ TEST_F(ThreeWords, AHeartTakesTheWordOutKeepsItsRowAndPutsItBackAsNew) {
     h.engine->scenes().gotoScene("level0");
     h.advance(10);
     open();
-    EXPECT_LT(h.findText("middle")->y, h.findText("new")->y) << "at the top on the next visit";
+    EXPECT_LT(top("middle"), top("new")) << "at the top on the next visit";
+}
+
+TEST_F(CustomWords, AHeartKeepsWhatItShowsWhenItsRowIsDrawnAgain) {
+    json list = json::array();
+    for (int i = 0; i < 60; ++i) list.push_back({{"A", "word" + std::to_string(i)}});
+    h.writeDocument("customWords.json", list.dump());
+    open();
+    ASSERT_TRUE(h.tapNamed("customWordHeart", 0));
+    EXPECT_FALSE(heartFilled("word0"));
+    // Far down, so that the first rows are let go, and back up.
+    for (int i = 0; i < 8; ++i) h.drag({100, 400}, {100, 100});
+    h.advance(2000);
+    EXPECT_FALSE(h.findText("word0"));
+    for (int i = 0; i < 8; ++i) h.drag({100, 100}, {100, 400});
+    h.advance(2000);
+    ASSERT_TRUE(h.findText("word0"));
+    EXPECT_FALSE(heartFilled("word0"));
+    EXPECT_TRUE(heartFilled("word1"));
 }
 
 TEST_F(ThreeWords, TheEditIconFindsTheEntryByItsWord) {
