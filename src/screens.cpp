@@ -7,8 +7,12 @@
 #include "exams/pastExamPage2.h"
 #include "exams/pastExamQuiz.h"
 #include "exams/pastExamStatistics.h"
+#include "lookup/customWords.h"
+#include "lookup/customWordsEdit.h"
 #include "lookup/dic.h"
+#include "lookup/dicOnline.h"
 #include "lookup/more.h"
+#include "lookup/selectDic.h"
 #include "quiz/gameover.h"
 #include "quiz/gameover11.h"
 #include "quiz/gameplay.h"
@@ -83,6 +87,10 @@ const Entry kScreens[] = {
     {"words - 複製 (3)", make<WordsCopy3>},
     {"words1 - 複製 (2)", make<Words1Copy2>},
     {"words1 - 複製", make<Words1Copy>},
+    {"dicOnline", make<DicOnline>},      // headwords as they are typed, looked up online
+    {"selectDic", make<SelectDic>},      // the online dictionary of every look-up, auto-fill
+    {"customWords", make<CustomWords>},  // the student's own words
+    {"customWordsEdit", make<CustomWordsEdit>},  // an own word's phonetics and note
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/state/exams.h"
 #include "core/state/layout.h"
+#include "core/state/lookup.h"
 #include "core/state/quiz.h"
 #include "core/state/shell.h"
 #include "core/state/study.h"
@@ -20,6 +21,7 @@ struct AppState {
     StudyState study;
     QuizState quiz;
     ExamsState exams;
+    LookupState lookup;
 };
 
 }  // namespace app

@@ -22,6 +22,8 @@ bool onBackKey(App& app, const engine::KeyEvent& event) {
     } else if (s.shell.webviewOpen && libWebView::overlay(app).webView &&
                !libWebView::overlay(app).webGroup.expired()) {
         closeWebOverlay(app, 30);
+    } else if (s.shell.onBackKey) {
+        s.shell.onBackKey();
     } else {
         app.engine.scenes().gotoScene(*s.shell.previousPage);
     }

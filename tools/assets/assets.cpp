@@ -26,6 +26,7 @@ const Table kTables[] = {
     examQuizAssets,      // past-exam marks, text-size buttons, bookmark heart
     combinedAssets,      // combined word list: title bar, rows, settings controls
     lookupAssets,        // the word lookup's search band, clear button and row rule
+    dictionaryAssets,    // dictionary choice and own words: tick, edit, heart, arrow, rule
 };
 
 }  // namespace

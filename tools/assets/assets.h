@@ -64,6 +64,7 @@ std::vector<Asset> examListAssets();
 std::vector<Asset> examQuizAssets();
 std::vector<Asset> combinedAssets();
 std::vector<Asset> lookupAssets();
+std::vector<Asset> dictionaryAssets();
 
 // Every image, in the order the tables list them.
 std::vector<Asset> allAssets();

@@ -44,6 +44,7 @@ void examQuizRoad(Tour& tour);
 void combinedRoad(Tour& tour);
 void lookupRoad(Tour& tour);
 void quizRoad(Tour& tour);
+void dictionaryRoad(Tour& tour);
 
 // The stretches of the road, in the order a student meets them; a new part of
 // the app adds its file and one line here.
@@ -61,6 +62,7 @@ inline constexpr Road kRoads[] = {
     combinedRoad,    // the combined word list, its pages and variants; the variant list and cards
     lookupRoad,      // word lookup with a query, its card; essay list, reader, prompt
     quizRoad,        // quiz menu, four choices both ways, spelling, familiarity, results
+    dictionaryRoad,  // dictionary choice, own word list and its editor
 };
 
 }  // namespace tour

@@ -20,6 +20,9 @@ struct ShellState {
     bool webviewOpen = false;
     bool isHeartPress = false;
     std::function<void()> showKeyBoard;
+    // A screen's own answer to the back key while it has something to lose
+    // (unsaved edits): it runs instead of the jump to the back target.
+    std::function<void()> onBackKey;
 
     // Home screen's side menu.
     bool menuMode = false;
