@@ -49,6 +49,10 @@ bool acceptFileName(const App& app, const CatalogueEntry& entry) {
     return false;
 }
 
+bool isBookFile(const std::string& fileName) {
+    return fileName.ends_with(".json") && fileName != "parts_of_speech.json";
+}
+
 std::string bookTitle(const std::string& fileName) {
     return fileName.ends_with(".json") ? fileName.substr(0, fileName.size() - 5) : fileName;
 }

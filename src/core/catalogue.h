@@ -35,6 +35,10 @@ std::optional<std::vector<CatalogueEntry>> readCatalogue(const std::string& path
 // name is; any other is logged "Skipped unsafe file name: " and skipped.
 bool acceptFileName(const App& app, const CatalogueEntry& entry);
 
+// Whether a catalogue file is a word book: every ".json" entry but the
+// part-of-speech map "parts_of_speech.json".
+bool isBookFile(const std::string& fileName);
+
 // A book's title: its file name without ".json".
 std::string bookTitle(const std::string& fileName);
 
