@@ -44,7 +44,8 @@ std::optional<std::vector<CatalogueEntry>> readCatalogue(const std::string& path
 }
 
 bool acceptFileName(const App& app, const CatalogueEntry& entry) {
-    if (isPlainFileName(entry.file)) return true;
+    if (isPlainFileName(entry.file) && fileSystemTakes(app.documentsPath("data/" + entry.file)))
+        return true;
     app.log("Skipped unsafe file name: " + entry.file);
     return false;
 }

@@ -32,7 +32,8 @@ std::optional<std::vector<CatalogueEntry>> parseCatalogue(const std::string& tex
 std::optional<std::vector<CatalogueEntry>> readCatalogue(const std::string& path);
 
 // Whether the entry's file may be opened under data/: only a plain file
-// name is; any other is logged "Skipped unsafe file name: " and skipped.
+// name that the file system takes is; any other (a path, a name too long)
+// is logged "Skipped unsafe file name: " and skipped.
 bool acceptFileName(const App& app, const CatalogueEntry& entry);
 
 // Whether a catalogue file is a word book: every ".json" entry but the

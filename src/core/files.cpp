@@ -20,6 +20,13 @@ std::optional<std::string> readFile(const std::string& path) {
     return s.str();
 }
 
+bool fileSystemTakes(const std::string& path) {
+    // The status of a name that is merely missing is "not found"; "none"
+    // means the file system could not look the name up at all.
+    std::error_code ec;
+    return std::filesystem::status(path, ec).type() != std::filesystem::file_type::none;
+}
+
 bool writeFileAtomically(const std::string& path, const std::string& content,
                          Durability durability) {
     static std::atomic<unsigned> counter{0};

@@ -9,6 +9,10 @@ namespace app {
 // The whole content of a file, or nothing when it cannot be opened.
 std::optional<std::string> readFile(const std::string& path);
 
+// Whether the file system takes `path` as a name: it names a file, or
+// nothing yet. False for a name it refuses (too long, invalid). Never throws.
+bool fileSystemTakes(const std::string& path);
+
 // How far the content of a file must get before its write counts as done.
 enum class Durability {
     // On the storage device (fsync): kept through a power cut. For anything

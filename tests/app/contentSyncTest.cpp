@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "core/catalogue.h"
 #include "core/wordBook.h"
 #include "lib/contentCopy.h"
 #include "lib/downloadData.h"
@@ -155,6 +156,32 @@ TEST(ContentCopy, AFileMissingFromTheBundleGetsNoVersion) {
     EXPECT_EQ(h.document("version_Here"), "2");
     EXPECT_FALSE(h.document("version_Gone").has_value());
     EXPECT_FALSE(fs::exists(h.documentsDir() / "memory.json"));
+}
+
+// A catalogue name longer than a file name may be: the file system refuses
+// it, so every reader of the catalogue skips it as it skips a path.
+TEST(ContentCopy, ANameTheFileSystemRefusesIsSkippedByTheCopyTheSyncAndTheHomeList) {
+    const std::string tooLong = std::string(300, 'x') + ".json";
+    const std::string catalogue =
+        json::array({{{"檔名", tooLong}, {"版本", 2}}, {{"檔名", "Kept.json"}, {"版本", 2}}})
+            .dump();
+    FixtureBundle bundle("toolong");
+    bundle.data().add("Kept.json", 2, R"([{"A":"kept"}])");
+    bundle.data().entry({{"檔名", tooLong}, {"版本", 2}});
+    CannedServer canned({{"/english/version.json", {200, catalogue}}});
+    HarnessOptions o;
+    o.settings["contentHost"] = canned.baseUrl();
+    o.bundleDir = bundle.finish();
+    Harness h(o);
+    EXPECT_EQ(h.document("version_Kept"), "2");
+    EXPECT_TRUE(h.document("data/version.json").has_value());
+    ASSERT_TRUE(h.waitFor([&] { return h.document("data/version.json") == catalogue; }));
+    h.waitFor([] { return false; }, 300);
+    EXPECT_EQ(canned.paths(), std::vector<std::string>{"GET /english/version.json"});
+    h.app->saveRecord("myClass", "A1");
+    EXPECT_EQ(app::classBookTitles(*h.app), std::vector<std::string>{"Kept"});
+    const auto& log = h.system.logLines;
+    EXPECT_NE(std::find(log.begin(), log.end(), "Skipped unsafe file name: " + tooLong), log.end());
 }
 
 struct RuleCase {
