@@ -1,6 +1,7 @@
 // File helpers every saved file goes through.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -29,5 +30,16 @@ enum class Durability {
 // Returns false (and leaves the old file) when any step fails.
 bool writeFileAtomically(const std::string& path, const std::string& content,
                          Durability durability = Durability::Sync);
+
+// Whether `fileName` is the name writeFileAtomically gives its temporaries:
+// a full stop, the start of the saved file's name, "..saving-", the process
+// id, "-" and a count (".memory.json..saving-4711-3"). No name the app saves
+// under holds "..", so no other file looks like one.
+bool isSaveTemporary(const std::string& fileName);
+
+// Removes the temporaries that saves cut off by a crash left in `folder`
+// (not in its subfolders) and returns how many. Only call it while no save
+// is under way.
+size_t removeSaveTemporaries(const std::string& folder);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/files.h"
 #include "core/records.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +71,33 @@ TEST_F(RecordsTest, FormedKeysWithChineseAndSpacesAreFileNames) {
     r.saveRecord("version_高中 單字 Unit 1", 3);
     EXPECT_EQ(r.loadRecord("version_高中 單字 Unit 1"), "3");
     EXPECT_TRUE(fs::exists(dir / "version_高中 單字 Unit 1"));
+}
+
+// The temporary of a save takes only the start of the name, so a key as
+// long as the file system allows is saved like any other.
+TEST_F(RecordsTest, AKeyAsLongAsAFileNameMayBeIsSaved) {
+    app::Records r(dir.string());
+    const std::string key = "version_" + std::string(240, 'x') + "單字";
+    ASSERT_EQ(key.size(), 254u);
+    r.saveRecord(key, 3);
+    EXPECT_EQ(fileText(key), "3");
+    EXPECT_EQ(r.loadRecord(key), "3");
+}
+
+TEST(SaveTemporaries, AreKnownByTheirNameAlone) {
+    const std::pair<const char*, bool> cases[] = {
+        {".memory.json..saving-4711-3", true},
+        {".單字..saving-1-0", true},
+        {"..saving-1-0", true},
+        {"memory.json..saving-1-0", false},
+        {".memory.json..saving-1", false},
+        {".memory.json..saving--1", false},
+        {".memory.json..saving-1-", false},
+        {".memory.json..saving-1-2.tmp", false},
+        {".memory.json.1.2.tmp", false},
+        {"", false},
+    };
+    for (auto [name, temporary] : cases) EXPECT_EQ(app::isSaveTemporary(name), temporary) << name;
 }
 
 TEST_F(RecordsTest, KeysThatNameAPathReadZeroAndSaveNothing) {
