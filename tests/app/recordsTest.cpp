@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "core/files.h"
 #include "core/records.h"
@@ -128,6 +129,45 @@ TEST(ParseNumber, AcceptsPlainNumbersOnly) {
         {"1a", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt}, {"0x", std::nullopt},
     };
     for (auto [text, value] : cases) EXPECT_EQ(app::parseNumber(text), value) << text;
+}
+
+TEST(ParseNumber, KeepsEveryPlainFormAndRefusesWhatNoTypeHolds) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        // Forms a plain number may take.
+        {"+3", 3.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1E3", 1000.0},
+        {"-0x10", -16.0},
+        {"+0x10", 16.0},
+        {"0X1f", 31.0},
+        {"\t7\n", 7.0},
+        {"0xFFFFFFFFFFFFFFFF", 18446744073709551615.0},
+        {"1e-400", 0.0},  // too small only rounds to 0
+        // A sign or a space after "0x", and other letters.
+        {"0x-1", std::nullopt},
+        {"0x 5", std::nullopt},
+        {"0x+5", std::nullopt},
+        {"0x1g", std::nullopt},
+        {"0x1.8", std::nullopt},
+        // Beyond every double, or beyond 64 bits.
+        {"1e400", std::nullopt},
+        {"-1e400", std::nullopt},
+        {"0x10000000000000000", std::nullopt},
+    };
+    for (auto [text, value] : cases) EXPECT_EQ(app::parseNumber(text), value) << text;
+}
+
+TEST_F(RecordsTest, ANumberThatIsNotFiniteIsNeverWritten) {
+    app::Records r(dir.string());
+    r.saveRecord("version_Book", 5);
+    for (double bad :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        r.saveRecord("version_Book", bad);
+        EXPECT_EQ(fileText("version_Book"), "5") << bad;
+    }
+    EXPECT_EQ(r.number("version_Book"), 5.0);
 }
 
 }  // namespace

@@ -140,6 +140,21 @@ TEST(Startup, RemovesTheTemporariesOfInterruptedSavesAndNothingElse) {
               log.end());
 }
 
+// A time-out an int cannot hold, or one of 0 or less (which would mean none),
+// is no time-out: the default applies.
+TEST(Startup, TheRequestTimeOutIsRangeChecked) {
+    const std::pair<nlohmann::json, int> cases[] = {
+        {2500, 2500}, {2500.7, 2500},  {2147483647, 2147483647}, {1e10, 15000},    {-5, 15000},
+        {0, 15000},   {-1e300, 15000}, {"3000", 15000},          {nullptr, 15000},
+    };
+    for (const auto& [setting, timeout] : cases) {
+        HarnessOptions o;
+        o.settings["httpTimeoutMs"] = setting;
+        Harness h(o);
+        EXPECT_EQ(h.app->httpRequest("http://127.0.0.1:1/").timeoutMs, timeout) << setting;
+    }
+}
+
 TEST(TopBar, DrawsBarAndShrinksLongTitles) {
     for (bool dark : {false, true}) {
         HarnessOptions o;
