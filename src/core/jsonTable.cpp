@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "core/jsonText.h"
 
 namespace app {
 
@@ -29,8 +30,7 @@ json loadJsonMap(App& app, const std::string& name) {
 bool saveJsonMap(App& app, const std::string& name, const json& map) {
     // Texts that are no valid UTF-8 are written with replacement characters
     // rather than failing the whole save.
-    std::string text =
-        map.empty() ? "{}" : map.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string text = map.empty() ? "{}" : jsonText(map);
     if (writeFileAtomically(app.documentsPath(name), text)) return true;
     app.log("Could not save " + name);
     return false;

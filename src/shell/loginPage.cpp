@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/jsonText.h"
 #include "core/strings.h"
 #include "engine/widgets/button.h"
 #include "shell/backKey.h"
@@ -190,7 +191,7 @@ void sendLogin(App& app, const engine::Lifetime& owner, const std::string& accou
                const std::string& password, std::function<void()> done) {
     engine::HttpRequest r = app.httpRequest(loginUrl(app, "/api/v1/english/user/login"), "POST");
     r.headers = {{"Content-Type", "application/json"}, {"Accept-Language", "en-US"}};
-    r.body = json{{"account", account}, {"password", password}}.dump();
+    r.body = jsonText(json{{"account", account}, {"password", password}});
     // The account and password are those of this request, whatever the
     // fields hold when the answer arrives.
     app.platform.http->request(
