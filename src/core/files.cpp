@@ -14,6 +14,9 @@
 namespace app {
 
 std::optional<std::string> readFile(const std::string& path) {
+    // A folder opens like a file and reads as the empty text; it is none.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream s;

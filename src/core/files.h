@@ -7,7 +7,8 @@
 
 namespace app {
 
-// The whole content of a file, or nothing when it cannot be opened.
+// The whole content of a file, or nothing when it cannot be opened or is a
+// folder.
 std::optional<std::string> readFile(const std::string& path);
 
 // Whether the file system takes `path` as a name: it names a file, or
