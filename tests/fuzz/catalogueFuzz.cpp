@@ -51,12 +51,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::check(fetched.insert(segment).second, "a file was fetched twice: " + r.url);
     }
 
-    // The books the home screen lists are plain names of the stored catalogue.
+    // The home screen lists the books of the stored catalogue whose names
+    // are plain file names, and nothing else.
     f.app().saveRecord("myClass", "test");
     f.bare.engine->scenes().gotoScene("level0");
     f.bare.advance(10);
+    std::set<std::string> listable;
+    for (const app::CatalogueEntry& entry :
+         app::parseCatalogue(sandbox.document("data/version.json").value_or(""))
+             .value_or(std::vector<app::CatalogueEntry>{}))
+        if (app::isPlainFileName(entry.file)) listable.insert(app::bookTitle(entry.file));
     for (const std::string& title : f.app().state.shell.level0topic)
-        fuzz::check(app::isPlainFileName(title + ".json"), "the home screen lists " + title);
+        fuzz::check(listable.count(title) == 1, "the home screen lists " + title);
 
     // What the sync stored as a book, the unit list opens.
     for (const std::string& file : sandbox.documentFiles())
