@@ -79,10 +79,10 @@ int main(int argc, char** argv) {
         const bool first = i % 2 == 0;
         app.saveRecord(kill_values::kRecord, first ? values.recordA : values.recordB);
         app::saveJsonMap(app, kill_values::kMap, first ? values.mapA : values.mapB);
-        // Network answers arrive while the loop runs: 20 ms of it between
+        // Network answers arrive while the loop runs: 8 ms of it between
         // two saves lets a download move on.
         QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        QTimer::singleShot(8, &loop, &QEventLoop::quit);
         loop.exec();
         if (http.waiting == 0)
             app::checkVersionAndDownloadData(app, server + "/english/", "data", "version.json");
