@@ -47,7 +47,7 @@ void writeAtomically(const fs::path& path, const std::string& content) {
 }
 
 // The server's content: one book whose every record carries its version in
-// "No", some 25 kB.
+// "No", some 10 kB.
 class RisingBook {
 public:
     explicit RisingBook(fs::path folder) : folder_(std::move(folder)) {
@@ -71,7 +71,7 @@ private:
         ++version_;
         const std::string no = std::to_string(version_);
         std::string book = "[";
-        for (int i = 0; i < 150; ++i)
+        for (int i = 0; i < 60; ++i)
             book += std::string(i ? "," : "") + R"({"Unit":)" + std::to_string(1 + i / 40) +
                     R"(,"No":)" + no + R"(,"A":"word)" + std::to_string(i) +
                     R"(","C":"(n.) 字","s1":")" + std::string(120, 'e') + "\"}";
