@@ -1,6 +1,10 @@
 #include "core/app.h"
 
+#include <climits>
+
 namespace app {
+
+constexpr int kDefaultTimeoutMs = 15000;
 
 App::App(engine::Engine& engine, Settings settings)
     : engine(engine),
@@ -16,7 +20,8 @@ engine::HttpRequest App::httpRequest(const std::string& url, const std::string& 
     engine::HttpRequest r;
     r.method = method;
     r.url = url;
-    r.timeoutMs = static_cast<int>(settings.number("httpTimeoutMs", 15000));
+    // A time-out of 0 or less would mean none at all.
+    r.timeoutMs = settings.integer("httpTimeoutMs", kDefaultTimeoutMs, 1, INT_MAX);
     return r;
 }
 

@@ -61,12 +61,27 @@ simdjson::padded_string_view viewOf(const PaddedText& text) {
     return simdjson::padded_string_view(text.text().data(), text.text().size(), text.capacity());
 }
 
-// The key as it stands in the file: keys written with escapes match no field.
-std::string_view rawKey(const ondemand::raw_json_string& key) {
-    const char* start = key.raw();
+// A book's text without the byte-order mark that editors on some systems
+// put first, as the book decoder reads it (wordBook.cpp).
+simdjson::padded_string_view bookView(const PaddedText& text) {
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const size_t skip = text.text().starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    return simdjson::padded_string_view(text.text().data() + skip, text.text().size() - skip,
+                                        text.capacity() - skip);
+}
+
+// The key of a field, read where it stands in the file; one written with
+// escapes ("\u0041" for "A") is unescaped so that it names the same field,
+// as the book decoder reads it. Empty when the escapes are broken.
+std::string_view keyOf(ondemand::field& field) {
+    const char* start = field.key().raw();
     const char* end = start;
     while (*end != '"') ++end;
-    return {start, static_cast<size_t>(end - start)};
+    std::string_view raw(start, static_cast<size_t>(end - start));
+    if (raw.find('\\') == std::string_view::npos) return raw;
+    std::string_view unescaped;
+    if (field.unescaped_key().get(unescaped)) return {};
+    return unescaped;
 }
 
 // A string value's text; absent for any other value. A string without
@@ -107,7 +122,7 @@ Fields readFields(ondemand::object& object, std::string& A, WordRecord* whole) {
     for (auto entry : object) {
         ondemand::field field;
         if (std::move(entry).get(field)) return Fields::Broken;
-        std::string_view key = rawKey(field.key());
+        std::string_view key = keyOf(field);
         ondemand::value& value = field.value();
         if (key == "A") {
             std::optional<std::string_view> text = textOf(value);
@@ -141,7 +156,7 @@ bool walkBook(const PaddedText& book, OnObject&& onObject) {
     ondemand::parser parser;
     ondemand::document doc;
     ondemand::array array;
-    if (parser.iterate(viewOf(book)).get(doc) || doc.get_array().get(array)) return false;
+    if (parser.iterate(bookView(book)).get(doc) || doc.get_array().get(array)) return false;
     for (auto element : array) {
         ondemand::value value;
         if (std::move(element).get(value)) break;

@@ -44,9 +44,14 @@ std::optional<std::vector<CatalogueEntry>> readCatalogue(const std::string& path
 }
 
 bool acceptFileName(const App& app, const CatalogueEntry& entry) {
-    if (isPlainFileName(entry.file)) return true;
+    if (isPlainFileName(entry.file) && fileSystemTakes(app.documentsPath("data/" + entry.file)))
+        return true;
     app.log("Skipped unsafe file name: " + entry.file);
     return false;
+}
+
+bool isBookFile(const std::string& fileName) {
+    return fileName.ends_with(".json") && fileName != "parts_of_speech.json";
 }
 
 std::string bookTitle(const std::string& fileName) {

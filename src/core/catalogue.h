@@ -32,8 +32,13 @@ std::optional<std::vector<CatalogueEntry>> parseCatalogue(const std::string& tex
 std::optional<std::vector<CatalogueEntry>> readCatalogue(const std::string& path);
 
 // Whether the entry's file may be opened under data/: only a plain file
-// name is; any other is logged "Skipped unsafe file name: " and skipped.
+// name that the file system takes is; any other (a path, a name too long)
+// is logged "Skipped unsafe file name: " and skipped.
 bool acceptFileName(const App& app, const CatalogueEntry& entry);
+
+// Whether a catalogue file is a word book: every ".json" entry but the
+// part-of-speech map "parts_of_speech.json".
+bool isBookFile(const std::string& fileName);
 
 // A book's title: its file name without ".json".
 std::string bookTitle(const std::string& fileName);

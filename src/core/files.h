@@ -1,13 +1,19 @@
 // File helpers every saved file goes through.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace app {
 
-// The whole content of a file, or nothing when it cannot be opened.
+// The whole content of a file, or nothing when it cannot be opened or is a
+// folder.
 std::optional<std::string> readFile(const std::string& path);
+
+// Whether the file system takes `path` as a name: it names a file, or
+// nothing yet. False for a name it refuses (too long, invalid). Never throws.
+bool fileSystemTakes(const std::string& path);
 
 // How far the content of a file must get before its write counts as done.
 enum class Durability {
@@ -37,5 +43,16 @@ struct WriteFailure {
 // tells `failure`, when given, which step it was.
 bool writeFileAtomically(const std::string& path, const std::string& content,
                          Durability durability = Durability::Sync, WriteFailure* failure = nullptr);
+
+// Whether `fileName` is the name writeFileAtomically gives its temporaries:
+// a full stop, the start of the saved file's name, "..saving-", the process
+// id, "-" and a count (".memory.json..saving-4711-3"). No name the app saves
+// under holds "..", so no other file looks like one.
+bool isSaveTemporary(const std::string& fileName);
+
+// Removes the temporaries that saves cut off by a crash left in `folder`
+// (not in its subfolders) and returns how many. Only call it while no save
+// is under way.
+size_t removeSaveTemporaries(const std::string& folder);
 
 }  // namespace app

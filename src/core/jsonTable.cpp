@@ -1,12 +1,29 @@
 #include "core/jsonTable.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "core/files.h"
+#include "core/jsonText.h"
 
 namespace app {
 
 using json = nlohmann::json;
+
+// The ending of the first free name for a copy set aside: ".bad", then
+// ".bad2", ".bad3" ..., so that no copy replaces an earlier one. Anything
+// at a name (a file, a folder) makes it taken. Absent when a name cannot
+// even be looked up.
+static std::optional<std::string> freeAsideName(const std::string& path) {
+    namespace fs = std::filesystem;
+    for (int n = 1;; ++n) {
+        std::string ending = n == 1 ? ".bad" : ".bad" + std::to_string(n);
+        std::error_code ec;
+        fs::file_type type = fs::symlink_status(path + ending, ec).type();
+        if (type == fs::file_type::not_found) return ending;
+        if (type == fs::file_type::none) return std::nullopt;
+    }
+}
 
 json loadJsonMap(App& app, const std::string& name) {
     const std::string path = app.documentsPath(name);
@@ -17,11 +34,13 @@ json loadJsonMap(App& app, const std::string& name) {
     if (map.is_array() && map.empty()) return json::object();
 
     std::error_code ec;
-    std::filesystem::rename(path, path + ".bad", ec);
-    if (ec) {
-        app.log("Could not move unreadable " + name + " aside: " + ec.message());
+    std::optional<std::string> aside = freeAsideName(path);
+    if (aside) std::filesystem::rename(path, path + *aside, ec);
+    if (!aside || ec) {
+        app.log("Could not move unreadable " + name +
+                " aside: " + (aside ? ec.message() : "no free name"));
     } else {
-        app.log("Moved unreadable " + name + " aside as " + name + ".bad");
+        app.log("Moved unreadable " + name + " aside as " + name + *aside);
     }
     return json::object();
 }
@@ -29,8 +48,7 @@ json loadJsonMap(App& app, const std::string& name) {
 bool saveJsonMap(App& app, const std::string& name, const json& map) {
     // Texts that are no valid UTF-8 are written with replacement characters
     // rather than failing the whole save.
-    std::string text =
-        map.empty() ? "{}" : map.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string text = map.empty() ? "{}" : jsonText(map);
     if (writeFileAtomically(app.documentsPath(name), text)) return true;
     app.log("Could not save " + name);
     return false;

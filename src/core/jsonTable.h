@@ -14,7 +14,8 @@ namespace app {
 // The map in the documents file `name`, always a JSON object. A missing file
 // and one holding [] (an empty table) read as an empty map. A file that
 // exists but holds no JSON object is moved aside as "<name>.bad" and logged,
-// so that no later save overwrites what it held; it too reads as empty.
+// so that no later save overwrites what it held; it too reads as empty. A
+// later one goes to "<name>.bad2", "<name>.bad3" ..., never over an earlier.
 nlohmann::json loadJsonMap(App& app, const std::string& name);
 
 // Saves `map` (an object; an empty or null one is written as {}) over the

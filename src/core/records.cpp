@@ -1,6 +1,8 @@
 #include "core/records.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,9 +39,16 @@ std::optional<double> parseNumber(const std::string& text) {
     bool negative = *p == '-';
     const char* digits = (*p == '-' || *p == '+') ? p + 1 : p;
     double v;
+    errno = 0;
     if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-        if (digits[2] == '\0') return std::nullopt;
-        v = static_cast<double>(std::strtoull(digits + 2, &stop, 16));
+        // Hexadecimal digits only: strtoull itself would also take a sign or
+        // spaces after the "0x" ("0x-1", "0x 5").
+        const char* hex = digits + 2;
+        if (*hex == '\0' || !std::all_of(hex, p + s.size(), [](char c) {
+                return std::isxdigit(static_cast<unsigned char>(c));
+            }))
+            return std::nullopt;
+        v = static_cast<double>(std::strtoull(hex, &stop, 16));
         if (negative) v = -v;
     } else {
         // strtod also takes "inf" and "nan", which are no numbers here.
@@ -49,6 +58,9 @@ std::optional<double> parseNumber(const std::string& text) {
         v = std::strtod(p, &stop);
     }
     if (stop == p || *stop != '\0') return std::nullopt;
+    // Too large for its type ("1e400", seventeen hexadecimal digits): absent,
+    // so the caller's default applies. Too small merely rounds towards 0.
+    if (!std::isfinite(v) || (errno == ERANGE && std::abs(v) >= 1)) return std::nullopt;
     return v;
 }
 
@@ -69,6 +81,8 @@ void Records::saveRecord(const std::string& key, const std::string& value) const
 }
 
 void Records::saveRecord(const std::string& key, double value) const {
+    // "inf" or "nan" would read back as no number: the old value stays.
+    if (!std::isfinite(value)) return;
     saveRecord(key, numberText(value));
 }
 

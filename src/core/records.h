@@ -14,6 +14,8 @@ public:
 
     std::string loadRecord(const std::string& key) const;
     void saveRecord(const std::string& key, const std::string& value) const;
+    // A number that is not finite is not saved: its text would read back as
+    // no number.
     void saveRecord(const std::string& key, double value) const;
     void saveRecord(const std::string& key, const char* value) const {
         saveRecord(key, std::string(value));
@@ -36,7 +38,8 @@ private:
 std::string numberText(double value);
 
 // A plain number parse: decimal or 0x hexadecimal, surrounding spaces
-// allowed; anything else is absent.
+// allowed; anything else is absent, and so is a number too large for a
+// double (or, in hexadecimal, for 64 bits).
 std::optional<double> parseNumber(const std::string& text);
 
 // Whether a name from outside may name a file in a folder of ours: no path

@@ -29,4 +29,11 @@ double Settings::number(const std::string& key, double fallback) const {
     return it != values_.end() && it->is_number() ? it->get<double>() : fallback;
 }
 
+int Settings::integer(const std::string& key, int fallback, int min, int max) const {
+    double value = number(key, fallback);
+    // Also false for NaN, so the cast below is always defined.
+    if (!(value >= min && value <= max)) return fallback;
+    return static_cast<int>(value);
+}
+
 }  // namespace app

@@ -20,6 +20,9 @@ public:
     // The text of a key, or "" when it is missing or not a text.
     std::string text(const std::string& key) const;
     double number(const std::string& key, double fallback) const;
+    // A setting used as an int: `fallback` when it is missing, no number, or
+    // outside [min, max]; a fraction is cut to its whole part.
+    int integer(const std::string& key, int fallback, int min, int max) const;
     void set(const std::string& key, nlohmann::json value) { values_[key] = std::move(value); }
 
 private:

@@ -111,12 +111,20 @@ struct PackedBook {
 
 namespace {
 
-// The key as it stands in the file. Keys with escapes match no field.
-std::string_view rawKey(const ondemand::raw_json_string& key) {
-    const char* start = key.raw();
+// The key of a field. Most keys are read where they stand in the file; one
+// written with escapes ("\u0041" for "A") is unescaped, so that it names the
+// same field. Absent when the escapes are broken.
+std::optional<std::string_view> keyOf(ondemand::field& field) {
+    const char* start = field.key().raw();
     const char* end = start;
+    // A raw key ends at its first quote that no backslash escapes; stopping
+    // at an escaped one still leaves the backslash in what is seen.
     while (*end != '"') ++end;
-    return {start, static_cast<size_t>(end - start)};
+    std::string_view raw(start, static_cast<size_t>(end - start));
+    if (raw.find('\\') == std::string_view::npos) return raw;
+    std::string_view unescaped;
+    if (field.unescaped_key().get(unescaped)) return std::nullopt;
+    return unescaped;
 }
 
 // Notes where a text value lies. A string without escapes is used where it
@@ -145,7 +153,9 @@ bool decodeRecord(ondemand::object& object, PackedBook& book, PackedBook::Record
     for (auto entry : object) {
         ondemand::field field;
         if (std::move(entry).get(field)) return false;
-        Field f = fieldOf(rawKey(field.key()));
+        std::optional<std::string_view> key = keyOf(field);
+        if (!key) return false;
+        Field f = fieldOf(*key);
         ondemand::value& value = field.value();
         if (f == kNo) {
             double no;
@@ -168,22 +178,43 @@ bool decodeRecord(ondemand::object& object, PackedBook& book, PackedBook::Record
     return true;
 }
 
-void decode(PackedBook& book) {
+// Decodes the records of `book.file` and splits them into units. True when
+// the whole text is one JSON array: that is what makes a text a word book,
+// for the unit list and for the sync that stores books alike. A text that
+// breaks off or goes wrong part way keeps the records before the fault.
+bool decode(PackedBook& book) {
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    size_t skip = std::string_view(book.file.data(), book.file.size()).starts_with(kByteOrderMark)
+                      ? kByteOrderMark.size()
+                      : 0;
+    simdjson::padded_string_view text(book.file.data() + skip, book.file.size() - skip,
+                                      book.file.size() - skip + simdjson::SIMDJSON_PADDING);
     ondemand::parser parser;
     ondemand::document doc;
     ondemand::array array;
-    if (parser.iterate(book.file).get(doc) || doc.get_array().get(array)) return;
+    if (parser.iterate(text).get(doc) || doc.get_array().get(array)) return false;
+    bool whole = true;
     for (auto element : array) {
         ondemand::value value;
-        if (std::move(element).get(value)) break;
+        if (std::move(element).get(value)) {
+            whole = false;
+            break;
+        }
         ondemand::object object;
         if (value.get_object().get(object)) continue;
         PackedBook::Record r;
         r.texts[kA].offset = UINT32_MAX;  // no "A" yet
-        if (!decodeRecord(object, book, r)) break;
+        if (!decodeRecord(object, book, r)) {
+            whole = false;
+            break;
+        }
         if (r.texts[kA].offset != UINT32_MAX) book.records.push_back(r);
     }
     book.splitUnits();
+    // Past the array's end there must be nothing but white space ("[1][2]"
+    // is no book); at the end the parser has no location left to give.
+    return whole && doc.current_location().error() == simdjson::OUT_OF_BOUNDS;
 }
 
 // What tells one version of a file from another. The app never rewrites a
@@ -247,6 +278,12 @@ WordPtr PackedBook::make(size_t index) const {
         w->ss[i] = text(r, static_cast<Field>(kSs1 + i));
     }
     return w;
+}
+
+bool isWordBook(std::string_view text) {
+    PackedBook book;
+    book.file = simdjson::padded_string(text);
+    return book.file.size() < PackedBook::Span::kUnescaped && decode(book);
 }
 
 BookUnits openWordBook(App& app, const std::string& title) {

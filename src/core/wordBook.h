@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/wordRecord.h"
@@ -40,6 +41,12 @@ private:
     std::shared_ptr<const PackedBook> book_;
     std::vector<Unit> units_;
 };
+
+// Whether `text` reads as a word book: one whole JSON array, as the unit list
+// decodes it (a leading byte-order mark skipped, escaped keys read as keys).
+// The sync stores a downloaded book only when it does, so that a book it
+// keeps is one the unit list opens.
+bool isWordBook(std::string_view text);
 
 // Opens the book `title` from its file. A file that is missing, holds no
 // JSON array or breaks off has no units; elements that are no objects and

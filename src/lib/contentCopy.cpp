@@ -60,7 +60,8 @@ void copyShippedContent(App& app) {
         copyFile(app, "data/" + file, Base::Bundle, "data/" + file, Base::Documents, false);
         std::string key = versionRecordKey(file);
         // A version is recorded only for a file that is really stored.
-        if (entry.version && fs::exists(app.documentsPath("data/" + file)) &&
+        std::error_code ec;
+        if (entry.version && fs::exists(app.documentsPath("data/" + file), ec) &&
             app.loadRecord(key) == "0")
             app.saveRecord(key, *entry.version);
     }

@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "core/files.h"
 #include "core/strings.h"
+#include "core/wordBook.h"
 #include "lib/contentCopy.h"
 
 namespace app {
@@ -29,30 +30,33 @@ static bool success(const engine::HttpResponse& r) {
     return !r.isError && r.status >= 200 && r.status <= 299;
 }
 
-static bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+// Whether a downloaded body may replace the stored file: a word book only
+// when the decoder the unit list opens it with reads it as one (an error
+// object is JSON, but no book); another JSON file when it decodes.
+static bool acceptedBody(const std::string& file, const std::string& body) {
+    if (isBookFile(file)) return isWordBook(body);
+    return !file.ends_with(".json") || !json::parse(body, nullptr, false).is_discarded();
 }
 
 static void fetch(App& app, const std::string& url, const std::string& folder,
                   const std::string& file, double version) {
     engine::HttpRequest r = app.httpRequest(url);
     app.platform.http->request(
-        r, engine::guarded(app.lifetime, [&app, folder, file,
-                                          version](const engine::HttpResponse& res) {
-            if (res.isError) {
-                app.log("Network error - download failed: " + res.errorText);
-                return;
-            }
-            bool valid = success(res) && (!endsWith(file, ".json") ||
-                                          !json::parse(res.body, nullptr, false).is_discarded());
-            if (!valid) return;
-            if (!writeFileAtomically(app.documentsPath(folder + "/" + file), res.body)) {
-                app.log("File error: " + file);
-                return;
-            }
-            app.saveRecord(versionRecordKey(file), version);
-            app.log("downloaded " + contentName(file));
-        }));
+        r, engine::guarded(
+               app.lifetime, [&app, folder, file, version](const engine::HttpResponse& res) {
+                   if (res.isError) {
+                       app.log("Network error - download failed: " + res.errorText);
+                       return;
+                   }
+                   bool valid = success(res) && acceptedBody(file, res.body);
+                   if (!valid) return;
+                   if (!writeFileAtomically(app.documentsPath(folder + "/" + file), res.body)) {
+                       app.log("File error: " + file);
+                       return;
+                   }
+                   app.saveRecord(versionRecordKey(file), version);
+                   app.log("downloaded " + contentName(file));
+               }));
 }
 
 void checkVersionAndDownloadData(App& app, const std::string& base, const std::string& folder,

@@ -32,7 +32,7 @@ void Screen::hide(Phase phase) {
         app_.saveRecord(scrollKey_, list->contentOffsetY());
     for (auto& view : webViews_) view->remove();
     webViews_.clear();
-    std::erase_if(inputs_, [this](OwnedInput& owned) {
+    std::erase_if(inputs_, [](OwnedInput& owned) {
         if (auto* away = std::get_if<MoveAway>(&owned.whenLeft)) {
             owned.input->setFocus(false);
             owned.input->setFrame(-600, 0, away->width, away->height);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/jsonText.h"
 #include "core/strings.h"
 #include "engine/widgets/button.h"
 #include "shell/backKey.h"
@@ -203,7 +204,7 @@ void sendLogin(App& app, const engine::Lifetime& owner, const std::string& accou
                const std::string& password) {
     engine::HttpRequest r = app.httpRequest(loginUrl(app, "/api/v1/english/user/login"), "POST");
     r.headers = {{"Content-Type", "application/json"}, {"Accept-Language", "en-US"}};
-    r.body = json{{"account", account}, {"password", password}}.dump();
+    r.body = jsonText(json{{"account", account}, {"password", password}});
     // The account and password are those of this request, whatever the
     // fields hold when the answer arrives. An earlier request still under way
     // no longer counts: answered later, it would register a second device

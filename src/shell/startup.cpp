@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/files.h"
 #include "lib/contentCopy.h"
 #include "lib/downloadData.h"
 #include "lib/libWebView.h"
@@ -39,6 +40,15 @@ static double bottomInset(App& app, double margin) {
     engine::System& sys = *app.platform.system;
     if (sys.isAndroid()) return 30 * app.state.layout.a + margin;
     return 480 - app.state.layout.topBgY0 - sys.safeAreaHeight() + margin;
+}
+
+// Saves cut off when the app was killed leave their temporaries behind; no
+// save is under way yet, so every one found is a leftover.
+static void removeInterruptedSaves(App& app) {
+    size_t removed =
+        removeSaveTemporaries(app.records.dir()) + removeSaveTemporaries(app.documentsPath("data"));
+    if (removed > 0)
+        app.log("Removed " + std::to_string(removed) + " temporary files of interrupted saves");
 }
 
 void runStartup(App& app) {
@@ -84,6 +94,7 @@ void runStartup(App& app) {
     // The login screen reads none of the content, and on the first start
     // the copy's synced writes would hold up its first frame.
     e.afterFirstFrame(app.lifetime, [&app] {
+        removeInterruptedSaves(app);
         createFolder(app, "data");
         copyShippedContent(app);
         if (app.platform.http)

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "core/catalogue.h"
+#include "core/wordBook.h"
 #include "lib/contentCopy.h"
 #include "lib/downloadData.h"
 #include "shell/startup.h"
@@ -156,6 +158,32 @@ TEST(ContentCopy, AFileMissingFromTheBundleGetsNoVersion) {
     EXPECT_FALSE(fs::exists(h.documentsDir() / "memory.json"));
 }
 
+// A catalogue name longer than a file name may be: the file system refuses
+// it, so every reader of the catalogue skips it as it skips a path.
+TEST(ContentCopy, ANameTheFileSystemRefusesIsSkippedByTheCopyTheSyncAndTheHomeList) {
+    const std::string tooLong = std::string(300, 'x') + ".json";
+    const std::string catalogue =
+        json::array({{{"檔名", tooLong}, {"版本", 2}}, {{"檔名", "Kept.json"}, {"版本", 2}}})
+            .dump();
+    FixtureBundle bundle("toolong");
+    bundle.data().add("Kept.json", 2, R"([{"A":"kept"}])");
+    bundle.data().entry({{"檔名", tooLong}, {"版本", 2}});
+    CannedServer canned({{"/english/version.json", {200, catalogue}}});
+    HarnessOptions o;
+    o.settings["contentHost"] = canned.baseUrl();
+    o.bundleDir = bundle.finish();
+    Harness h(o);
+    EXPECT_EQ(h.document("version_Kept"), "2");
+    EXPECT_TRUE(h.document("data/version.json").has_value());
+    ASSERT_TRUE(h.waitFor([&] { return h.document("data/version.json") == catalogue; }));
+    h.waitFor([] { return false; }, 300);
+    EXPECT_EQ(canned.paths(), std::vector<std::string>{"GET /english/version.json"});
+    h.app->saveRecord("myClass", "A1");
+    EXPECT_EQ(app::classBookTitles(*h.app), std::vector<std::string>{"Kept"});
+    const auto& log = h.system.logLines;
+    EXPECT_NE(std::find(log.begin(), log.end(), "Skipped unsafe file name: " + tooLong), log.end());
+}
+
 struct RuleCase {
     const char* recorded;  // nullptr: never recorded
     double server;
@@ -295,6 +323,10 @@ TEST(ContentSync, AFailedOrInvalidDownloadKeepsTheOldFileAndItsRecord) {
         {"404", {404, R"(["new"])"}},
         {"not json", {200, "<html>oops</html>", "text/html"}},
         {"cut short", {200, R"(["new", "and", "more", "words"])", "application/json", true}},
+        // JSON, but no book: the unit list would open it empty.
+        {"an error object", {200, R"({"error":"maintenance"})"}},
+        {"a byte-order mark and an error object", {200, "\xEF\xBB\xBF{\"error\":1}"}},
+        {"two arrays", {200, R"(["new"]["more"])"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,6 +346,29 @@ TEST(ContentSync, AFailedOrInvalidDownloadKeepsTheOldFileAndItsRecord) {
         for (auto& e : fs::directory_iterator(h.documentsDir() / "data"))
             EXPECT_EQ(e.path().extension(), ".json") << "no temporary left: " << e.path();
     }
+}
+
+// The sync and the unit list judge a book alike: what one stores, the other
+// opens with its words.
+TEST(ContentSync, ABookWithAByteOrderMarkIsStoredAndOpensWithItsWords) {
+    const std::string book =
+        "\xEF\xBB\xBF"
+        R"([{"Unit": 1, "\u0041": "marked", "C": "有標記"}])";
+    CannedServer canned({{"/english/version.json", {200, R"([{"檔名":"Book.json","版本":5}])"}},
+                         {"/english/Book.json", {200, book}}});
+    HarnessOptions o;
+    o.settings["contentHost"] = canned.baseUrl();
+    o.bundleDir = FixtureBundle("bom").finish();
+    o.documents["data/Book.json"] = R"([{"Unit": 1, "A": "old"}])";
+    o.documents["version_Book"] = "2";
+    Harness h(o);
+    ASSERT_TRUE(h.waitFor([&] { return h.document("version_Book") == "5"; }));
+    EXPECT_EQ(h.document("data/Book.json"), book);
+    app::BookUnits units = app::openWordBook(*h.app, "Book");
+    ASSERT_EQ(units.size(), 1u);
+    ASSERT_EQ(units.unit(0).size(), 1u);
+    EXPECT_EQ(units.unit(0)[0]->A, "marked");
+    EXPECT_EQ(units.unit(0)[0]->C, "有標記");
 }
 
 TEST(ContentSync, UnsafeAndRepeatedNamesAreNotFetched) {

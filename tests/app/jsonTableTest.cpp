@@ -75,6 +75,21 @@ TEST(JsonTable, AFileMovedAsideSurvivesTheNextSave) {
     EXPECT_EQ(h.document("note.json.bad"), R"({"apple": "my no)");
 }
 
+TEST(JsonTable, EachFileMovedAsideKeepsItsOwnName) {
+    Harness h;
+    const std::vector<std::string> broken = {R"({"first": )", "second", R"([1, "third"])"};
+    for (const auto& content : broken) {
+        h.writeDocument("memory.json", content);
+        EXPECT_EQ(app::loadJsonMap(*h.app, "memory.json"), json::object());
+        ASSERT_TRUE(app::saveJsonMap(*h.app, "memory.json", json{{"apple", 1}}));
+    }
+    EXPECT_EQ(h.document("memory.json.bad"), broken[0]);
+    EXPECT_EQ(h.document("memory.json.bad2"), broken[1]);
+    EXPECT_EQ(h.document("memory.json.bad3"), broken[2]);
+    EXPECT_TRUE(logged(h, "Moved unreadable memory.json aside as memory.json.bad3"));
+    EXPECT_EQ(h.document("memory.json"), R"({"apple":1})");
+}
+
 TEST(JsonTable, SavingWritesTheWholeMapAtomically) {
     struct Case {
         const char* name;

@@ -337,6 +337,42 @@ TEST(Level, BuiltAfterTheScreenOnShowWasRemovedItStays) {
     EXPECT_TRUE(h.shows("Book"));
 }
 
+TEST(WordBook, ATextIsABookWhenTheDecoderReadsOneWholeArray) {
+    const std::pair<std::string, bool> cases[] = {
+        {"[]", true},
+        {R"([{"A": "a"}, 1, "x"])", true},
+        {"\xEF\xBB\xBF[]", true},
+        {" [ ] \n", true},
+        {R"({"error": "maintenance"})", false},
+        {"\xEF\xBB\xBF{}", false},
+        {"", false},
+        {"null", false},
+        {"[1][2]", false},
+        {"[1] x", false},
+        {R"([{"A": "a"}, {"A": )", false},
+        {R"([{"A": "a"} {"A": "b"}])", false},
+        {"<html>busy</html>", false},
+    };
+    for (const auto& [text, book] : cases) EXPECT_EQ(app::isWordBook(text), book) << text;
+}
+
+TEST(WordBook, EscapedKeysAndAByteOrderMarkReadAsUsual) {
+    Harness h;
+    writeBook(h, "Book",
+              "\xEF\xBB\xBF"
+              R"([{"\u0055nit": 1, "\u0041": "esc\u0061ped", "C": "一"},
+                                 {"Unit": 1, "A": "plain", "C\u0043\u0043": "二"},
+                                 {"Unit": 2, "A\"": "not A", "A": "quoted key"}])");
+    app::BookUnits units = app::openWordBook(*h.app, "Book");
+    ASSERT_EQ(units.size(), 2u);
+    const app::WordList& first = units.unit(0);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0]->A, "escaped");
+    EXPECT_EQ(first[0]->Unit, app::UnitValue(1.0));
+    EXPECT_EQ(first[1]->CCC, "二");
+    EXPECT_EQ(units.unit(1)[0]->A, "quoted key");
+}
+
 TEST(WordBook, UnitsHoldTheirRecordsOnceAndEachOpeningMakesNewOnes) {
     Harness h;
     // Equal numbers, a text, and records without a "Unit" form runs too.

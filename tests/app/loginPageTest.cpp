@@ -103,6 +103,21 @@ TEST(LoginPage, AFreshInstallShowsBothPlaceholders) {
     EXPECT_TRUE(h.alerts.shown.empty()) << "return does not log in";
 }
 
+// A field can hand over text that is no valid UTF-8; the body carries a
+// replacement character in its place, and the service's refusal shows.
+TEST(LoginPage, AnAccountThatIsNoValidUtf8IsSentWithAReplacementAndRefused) {
+    Harness h(withServer());
+    Login login(h);
+    login.type(kAccount + "\xff\xfe", kPassword + "\xc3");
+    login.press();
+    ASSERT_TRUE(login.alerted(1));
+    EXPECT_EQ(h.alerts.shown[0].request.title, "登入失敗");
+    EXPECT_EQ(h.scene(), "loginPage");
+    const auto requests = h.server->requestLog();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "POST /api/v1/english/user/login"), 1);
+    EXPECT_EQ(h.document("student_id").value_or("0"), "0");
+}
+
 struct FailureCase {
     const char* name;
     school::Route route;

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
+#include "core/files.h"
 #include "core/records.h"
 
 namespace fs = std::filesystem;
@@ -72,6 +74,33 @@ TEST_F(RecordsTest, FormedKeysWithChineseAndSpacesAreFileNames) {
     EXPECT_TRUE(fs::exists(dir / "version_高中 單字 Unit 1"));
 }
 
+// The temporary of a save takes only the start of the name, so a key as
+// long as the file system allows is saved like any other.
+TEST_F(RecordsTest, AKeyAsLongAsAFileNameMayBeIsSaved) {
+    app::Records r(dir.string());
+    const std::string key = "version_" + std::string(240, 'x') + "單字";
+    ASSERT_EQ(key.size(), 254u);
+    r.saveRecord(key, 3);
+    EXPECT_EQ(fileText(key), "3");
+    EXPECT_EQ(r.loadRecord(key), "3");
+}
+
+TEST(SaveTemporaries, AreKnownByTheirNameAlone) {
+    const std::pair<const char*, bool> cases[] = {
+        {".memory.json..saving-4711-3", true},
+        {".單字..saving-1-0", true},
+        {"..saving-1-0", true},
+        {"memory.json..saving-1-0", false},
+        {".memory.json..saving-1", false},
+        {".memory.json..saving--1", false},
+        {".memory.json..saving-1-", false},
+        {".memory.json..saving-1-2.tmp", false},
+        {".memory.json.1.2.tmp", false},
+        {"", false},
+    };
+    for (auto [name, temporary] : cases) EXPECT_EQ(app::isSaveTemporary(name), temporary) << name;
+}
+
 TEST_F(RecordsTest, KeysThatNameAPathReadZeroAndSaveNothing) {
     app::Records r(dir.string());
     fs::create_directories(dir / "sub");
@@ -100,6 +129,45 @@ TEST(ParseNumber, AcceptsPlainNumbersOnly) {
         {"1a", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt}, {"0x", std::nullopt},
     };
     for (auto [text, value] : cases) EXPECT_EQ(app::parseNumber(text), value) << text;
+}
+
+TEST(ParseNumber, KeepsEveryPlainFormAndRefusesWhatNoTypeHolds) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        // Forms a plain number may take.
+        {"+3", 3.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1E3", 1000.0},
+        {"-0x10", -16.0},
+        {"+0x10", 16.0},
+        {"0X1f", 31.0},
+        {"\t7\n", 7.0},
+        {"0xFFFFFFFFFFFFFFFF", 18446744073709551615.0},
+        {"1e-400", 0.0},  // too small only rounds to 0
+        // A sign or a space after "0x", and other letters.
+        {"0x-1", std::nullopt},
+        {"0x 5", std::nullopt},
+        {"0x+5", std::nullopt},
+        {"0x1g", std::nullopt},
+        {"0x1.8", std::nullopt},
+        // Beyond every double, or beyond 64 bits.
+        {"1e400", std::nullopt},
+        {"-1e400", std::nullopt},
+        {"0x10000000000000000", std::nullopt},
+    };
+    for (auto [text, value] : cases) EXPECT_EQ(app::parseNumber(text), value) << text;
+}
+
+TEST_F(RecordsTest, ANumberThatIsNotFiniteIsNeverWritten) {
+    app::Records r(dir.string());
+    r.saveRecord("version_Book", 5);
+    for (double bad :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        r.saveRecord("version_Book", bad);
+        EXPECT_EQ(fileText("version_Book"), "5") << bad;
+    }
+    EXPECT_EQ(r.number("version_Book"), 5.0);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "lib/topBar.h"
 #include "lib/wordsSound.h"
 #include "support/harness.h"
@@ -106,6 +109,50 @@ TEST(Startup, OpensTheLoginScreenWithoutATransition) {
     Harness h;
     EXPECT_EQ(h.scene(), "loginPage");
     EXPECT_FALSE(h.engine->scenes().changing());
+}
+
+// A save killed between writing its temporary and renaming it leaves the
+// temporary; the next start removes those, and nothing else.
+TEST(Startup, RemovesTheTemporariesOfInterruptedSavesAndNothingElse) {
+    HarnessOptions o;
+    const std::vector<std::string> leftovers = {".memory.json..saving-4711-3",
+                                                ".version_高中核心單字..saving-12-0",
+                                                "data/.高中核心單字.json..saving-4711-4"};
+    const std::vector<std::string> kept = {"memory.json",
+                                           "memory.json.bad",
+                                           ".hidden",
+                                           ".x..saving-12",
+                                           ".x..saving-1-2b",
+                                           "x..saving-1-2",
+                                           "data/高中核心單字.json",
+                                           ".memory.json.4711.0.tmp"};
+    for (const auto& name : leftovers) o.documents[name] = "{\"partial";
+    for (const auto& name : kept) o.documents[name] = "[]";
+    o.start = false;
+    Harness h(o);
+    std::filesystem::create_directories(h.documentsDir() / "data" / ".folder..saving-1-1");
+    h.start();
+    for (const auto& name : leftovers) EXPECT_FALSE(h.document(name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(h.document(name), "[]") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(h.documentsDir() / "data" / ".folder..saving-1-1"));
+    const auto& log = h.system.logLines;
+    EXPECT_NE(std::find(log.begin(), log.end(), "Removed 3 temporary files of interrupted saves"),
+              log.end());
+}
+
+// A time-out an int cannot hold, or one of 0 or less (which would mean none),
+// is no time-out: the default applies.
+TEST(Startup, TheRequestTimeOutIsRangeChecked) {
+    const std::pair<nlohmann::json, int> cases[] = {
+        {2500, 2500}, {2500.7, 2500},  {2147483647, 2147483647}, {1e10, 15000},    {-5, 15000},
+        {0, 15000},   {-1e300, 15000}, {"3000", 15000},          {nullptr, 15000},
+    };
+    for (const auto& [setting, timeout] : cases) {
+        HarnessOptions o;
+        o.settings["httpTimeoutMs"] = setting;
+        Harness h(o);
+        EXPECT_EQ(h.app->httpRequest("http://127.0.0.1:1/").timeoutMs, timeout) << setting;
+    }
 }
 
 TEST(TopBar, DrawsBarAndShrinksLongTitles) {

@@ -281,6 +281,17 @@ TEST_F(Card, AConfirmedNoteIsSavedWithItsLineBreaksAndShown) {
     EXPECT_EQ(notes(), (json{{"other", "kept"}, {"word2", ""}}));
 }
 
+TEST_F(Card, ANoteThatIsNoValidUtf8IsSavedWithAReplacementCharacter) {
+    open(list(3), 1);
+    h.tapText("備註");
+    ASSERT_TRUE(editorBox());
+    editorBox()->type("note \xff end");
+    h.tapText("確認");
+    h.advance(20);
+    EXPECT_EQ(notes(), (json{{"word1", "note \xEF\xBF\xBD end"}}));
+    EXPECT_FALSE(app::NoteEditor::current(*h.app));
+}
+
 TEST_F(Card, XClosesTheEditorAndSavesNothing) {
     open(list(3), 1);
     h.tapText("備註");

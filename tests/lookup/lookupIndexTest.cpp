@@ -140,7 +140,7 @@ TEST(LookupIndex, FollowsTheSearchRules) {
         {"a headword of its own with escapes", "say \"", {"say \"hi\" 0"}},
         {"the last of two \"A\"", "second", {"second 0"}},
         {"a record whose last \"A\" is no text is none", "kept", {}},
-        {"an escaped key is no \"A\"", "escaped", {}},
+        {"an escaped key names \"A\" too", "escaped", {"escaped key 0"}},
         {"a query beginning with a non-ASCII character takes no prefix search", "über", {}},
         {"nothing for an empty query", "", {}},
         {"a missing book, one that is no array and one with a byte-order mark give nothing",

@@ -16,12 +16,14 @@ TEST(WordPool, HoldsTheBookDecodersRecordsWithTheirPositions) {
     const std::vector<app::PoolBook>& books = pool.books(*h.app, titles());
     std::vector<std::string> listed;
     for (const app::PoolBook& book : books) listed.push_back(book.title);
-    // Skipped: the missing book, the one that is no array, and the two that
-    // are none to the book decoder either (a byte-order mark, a file cut off).
-    EXPECT_EQ(listed, (std::vector<std::string>{"基礎 一", "進階 二", "斷檔", "雜項", "進階 二"}));
-    EXPECT_EQ(h.system.logLines, (std::vector<std::string>{
-                                     "Book not found: 缺檔", "Could not read book: 壞檔",
-                                     "Could not read book: BOM檔", "Could not read book: 截檔"}));
+    // Skipped: the missing book, the one that is no array, and the one that
+    // is none to the book decoder either (a file cut off). A book that starts
+    // with a byte-order mark is a book.
+    EXPECT_EQ(listed, (std::vector<std::string>{"基礎 一", "進階 二", "斷檔", "雜項", "進階 二",
+                                                "BOM檔"}));
+    EXPECT_EQ(h.system.logLines,
+              (std::vector<std::string>{"Book not found: 缺檔", "Could not read book: 壞檔",
+                                        "Could not read book: 截檔"}));
     for (const app::PoolBook& book : books) {
         SCOPED_TRACE(book.title);
         app::BookUnits units = app::openWordBook(*h.app, book.title);

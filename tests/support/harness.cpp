@@ -40,7 +40,7 @@ static fs::path makeTempDir() {
 }
 
 Harness::Harness(HarnessOptions options)
-    : system("", options.bundleDir),
+    : StandIns("", options.bundleDir),
       options_(std::move(options)),
       documents_(options_.documentsDir ? *options_.documentsDir : makeTempDir()),
       ownsDocuments_(!options_.documentsDir) {
@@ -53,32 +53,13 @@ Harness::Harness(HarnessOptions options)
     native_ = std::make_unique<Native>(options_.bundleDir);
     for (const auto& [name, content] : options_.documents) writeDocument(name, content);
 
-    engine::Platform p;
-    p.textMetrics = &native_->metrics;
-    p.images = &native_->images;
-    p.http = &native_->http;
-    p.speech = &speech;
-    p.sound = &sound;
-    p.credentials = &credentials;
-    p.alerts = &alerts;
-    p.system = &system;
-    p.createTextInput = [this](bool multiline) {
-        auto input = std::make_shared<FakeTextInput>(multiline);
-        textInputs.push_back(input);
-        return proxyFor(input);
-    };
-    p.createWebView = [this] {
-        auto view = std::make_shared<FakeWebView>();
-        webViews.push_back(view);
-        return proxyFor(view);
-    };
+    engine::Platform p = platform(native_->metrics, native_->images, native_->http);
     p.captureScreen = [this](const engine::Group& root, const engine::SnapshotLook& look) {
         return platform::captureScreen(native_->renderer, root,
                                        QSize(options_.deviceWidth, options_.deviceHeight),
                                        background(), look);
     };
-    engine =
-        std::make_unique<engine::Engine>(std::move(p), options_.deviceWidth, options_.deviceHeight);
+    engine = std::make_unique<engine::Engine>(p, options_.deviceWidth, options_.deviceHeight);
     app::Settings settings = app::Settings::load(options_.bundleDir, documents_.string());
     std::string host = "http://127.0.0.1:1";  // nothing listens there
     if (options_.server) {
@@ -140,18 +121,8 @@ bool Harness::tapNamed(const std::string& name, size_t index) {
     return true;
 }
 
-static void collectNamed(const engine::ObjectPtr& o, const std::string& name,
-                         std::vector<engine::ObjectPtr>& out) {
-    if (!o->isVisible) return;
-    if (o->name == name) out.push_back(o);
-    if (o->kind() == engine::DisplayObject::Kind::Group)
-        for (const auto& c : static_cast<engine::Group&>(*o).children()) collectNamed(c, name, out);
-}
-
 std::vector<engine::ObjectPtr> Harness::findNamed(const std::string& name) const {
-    std::vector<engine::ObjectPtr> out;
-    collectNamed(engine->stage().root().shared_from_this(), name, out);
-    return out;
+    return testing_support::findNamed(*engine, name);
 }
 
 void Harness::drag(engine::Point from, engine::Point to, int steps) {
@@ -198,33 +169,12 @@ bool Harness::waitFor(const std::function<bool()>& done, int realMs) {
     return true;
 }
 
-static double effectiveAlpha(const engine::DisplayObject& o) {
-    double a = 1;
-    for (const engine::DisplayObject* p = &o; p; p = p->parent()) a *= p->alpha;
-    return a;
-}
-
-static void collectTexts(const engine::ObjectPtr& o,
-                         std::vector<std::shared_ptr<engine::Text>>& out) {
-    if (!o->isVisible) return;
-    if (o->kind() == engine::DisplayObject::Kind::Group) {
-        for (const auto& c : static_cast<engine::Group&>(*o).children()) collectTexts(c, out);
-    } else if (o->kind() == engine::DisplayObject::Kind::Text && effectiveAlpha(*o) > 0) {
-        out.push_back(std::static_pointer_cast<engine::Text>(o));
-    }
-}
-
 std::vector<std::shared_ptr<engine::Text>> Harness::visibleTexts() const {
-    std::vector<std::shared_ptr<engine::Text>> out;
-    collectTexts(engine->stage().root().shared_from_this(), out);
-    return out;
+    return testing_support::visibleTexts(*engine);
 }
 
 std::shared_ptr<engine::Text> Harness::findText(const std::string& text) const {
-    auto texts = visibleTexts();
-    for (auto it = texts.rbegin(); it != texts.rend(); ++it)
-        if ((*it)->text() == text) return *it;
-    return nullptr;
+    return testing_support::findText(*engine, text);
 }
 
 std::optional<std::string> Harness::document(const std::string& relative) const {

@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "schoolServer.h"
 #include "support/fakes.h"
+#include "support/standIns.h"
 
 namespace testing_support {
 
@@ -43,7 +44,7 @@ struct HarnessOptions {
     bool server = false;
 };
 
-class Harness {
+class Harness : public StandIns {
 public:
     explicit Harness(HarnessOptions options = {});
     ~Harness();
@@ -87,14 +88,6 @@ public:
 
     std::shared_ptr<FakeTextInput> lastTextInput() const;
     std::shared_ptr<FakeWebView> lastWebView() const;
-
-    FakeSystem system;
-    FakeSpeech speech;
-    FakeSound sound;
-    FakeCredentials credentials;
-    FakeAlerts alerts;
-    std::vector<std::shared_ptr<FakeTextInput>> textInputs;
-    std::vector<std::shared_ptr<FakeWebView>> webViews;
 
     std::unique_ptr<school::SchoolServer> server;
     std::unique_ptr<engine::Engine> engine;
