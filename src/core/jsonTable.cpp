@@ -25,14 +25,10 @@ static std::optional<std::string> freeAsideName(const std::string& path) {
     }
 }
 
-json loadJsonMap(App& app, const std::string& name) {
+// Keeps an unreadable table file under a name of its own before anything is
+// saved over it.
+static void setAside(App& app, const std::string& name) {
     const std::string path = app.documentsPath(name);
-    auto text = readFile(path);
-    if (!text) return json::object();
-    json map = json::parse(*text, nullptr, false);
-    if (map.is_object()) return map;
-    if (map.is_array() && map.empty()) return json::object();
-
     std::error_code ec;
     std::optional<std::string> aside = freeAsideName(path);
     if (aside) std::filesystem::rename(path, path + *aside, ec);
@@ -42,6 +38,15 @@ json loadJsonMap(App& app, const std::string& name) {
     } else {
         app.log("Moved unreadable " + name + " aside as " + name + *aside);
     }
+}
+
+json loadJsonMap(App& app, const std::string& name) {
+    auto text = readFile(app.documentsPath(name));
+    if (!text) return json::object();
+    json map = json::parse(*text, nullptr, false);
+    if (map.is_object()) return map;
+    if (map.is_array() && map.empty()) return json::object();
+    setAside(app, name);
     return json::object();
 }
 
@@ -54,30 +59,13 @@ bool saveJsonMap(App& app, const std::string& name, const json& map) {
     return false;
 }
 
-namespace {
-
-// Keeps an unreadable list file under another name before anything is saved
-// over it.
-void setListAside(App& app, const std::string& name) {
-    const std::string path = app.documentsPath(name);
-    std::error_code ec;
-    std::filesystem::rename(path, path + ".bad", ec);
-    if (ec) {
-        app.log("Could not move unreadable " + name + " aside: " + ec.message());
-    } else {
-        app.log("Moved unreadable " + name + " aside as " + name + ".bad");
-    }
-}
-
-}  // namespace
-
 std::optional<json> loadJsonList(App& app, const std::string& name) {
     auto text = readFile(app.documentsPath(name));
     if (!text) return std::nullopt;
     json list = json::parse(*text, nullptr, false);
     if (list.is_array()) return list;
     if (list.is_object() && list.empty()) return json::array();
-    setListAside(app, name);
+    setAside(app, name);
     return std::nullopt;
 }
 
@@ -86,8 +74,7 @@ bool saveJsonList(App& app, const std::string& name, const json& list) {
         app.log("Could not save " + name + ": not a list");
         return false;
     }
-    std::string text =
-        list.is_null() ? "[]" : list.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string text = list.is_null() ? "[]" : jsonText(list);
     if (writeFileAtomically(app.documentsPath(name), text)) return true;
     app.log("Could not save " + name);
     return false;
