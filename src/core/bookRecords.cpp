@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/bookKeys.h"
 #include "core/fileStamp.h"
 
 namespace app {
@@ -61,27 +62,11 @@ simdjson::padded_string_view viewOf(const PaddedText& text) {
     return simdjson::padded_string_view(text.text().data(), text.text().size(), text.capacity());
 }
 
-// A book's text without the byte-order mark that editors on some systems
-// put first, as the book decoder reads it (wordBook.cpp).
+// A book's text from after a byte-order mark, as wordBook reads it.
 simdjson::padded_string_view bookView(const PaddedText& text) {
-    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const size_t skip = text.text().starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const size_t skip = byteOrderMarkLength(text.text());
     return simdjson::padded_string_view(text.text().data() + skip, text.text().size() - skip,
                                         text.capacity() - skip);
-}
-
-// The key of a field, read where it stands in the file; one written with
-// escapes ("\u0041" for "A") is unescaped so that it names the same field,
-// as the book decoder reads it. Empty when the escapes are broken.
-std::string_view keyOf(ondemand::field& field) {
-    const char* start = field.key().raw();
-    const char* end = start;
-    while (*end != '"') ++end;
-    std::string_view raw(start, static_cast<size_t>(end - start));
-    if (raw.find('\\') == std::string_view::npos) return raw;
-    std::string_view unescaped;
-    if (field.unescaped_key().get(unescaped)) return {};
-    return unescaped;
 }
 
 // A string value's text; absent for any other value. A string without
@@ -122,7 +107,9 @@ Fields readFields(ondemand::object& object, std::string& A, WordRecord* whole) {
     for (auto entry : object) {
         ondemand::field field;
         if (std::move(entry).get(field)) return Fields::Broken;
-        std::string_view key = keyOf(field);
+        std::optional<std::string_view> found = bookKey(field);
+        if (!found) return Fields::Broken;
+        std::string_view key = *found;
         ondemand::value& value = field.value();
         if (key == "A") {
             std::optional<std::string_view> text = textOf(value);

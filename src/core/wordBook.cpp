@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "core/app.h"
+#include "core/bookKeys.h"
 
 namespace app {
 
@@ -111,22 +112,6 @@ struct PackedBook {
 
 namespace {
 
-// The key of a field. Most keys are read where they stand in the file; one
-// written with escapes ("\u0041" for "A") is unescaped, so that it names the
-// same field. Absent when the escapes are broken.
-std::optional<std::string_view> keyOf(ondemand::field& field) {
-    const char* start = field.key().raw();
-    const char* end = start;
-    // A raw key ends at its first quote that no backslash escapes; stopping
-    // at an escaped one still leaves the backslash in what is seen.
-    while (*end != '"') ++end;
-    std::string_view raw(start, static_cast<size_t>(end - start));
-    if (raw.find('\\') == std::string_view::npos) return raw;
-    std::string_view unescaped;
-    if (field.unescaped_key().get(unescaped)) return std::nullopt;
-    return unescaped;
-}
-
 // Notes where a text value lies. A string without escapes is used where it
 // stands in the file, which spares the parser's own string buffer (the
 // largest part of its memory) and any copy.
@@ -153,7 +138,7 @@ bool decodeRecord(ondemand::object& object, PackedBook& book, PackedBook::Record
     for (auto entry : object) {
         ondemand::field field;
         if (std::move(entry).get(field)) return false;
-        std::optional<std::string_view> key = keyOf(field);
+        std::optional<std::string_view> key = bookKey(field);
         if (!key) return false;
         Field f = fieldOf(*key);
         ondemand::value& value = field.value();
@@ -183,11 +168,7 @@ bool decodeRecord(ondemand::object& object, PackedBook& book, PackedBook::Record
 // for the unit list and for the sync that stores books alike. A text that
 // breaks off or goes wrong part way keeps the records before the fault.
 bool decode(PackedBook& book) {
-    // Editors on some systems start a UTF-8 file with a byte-order mark.
-    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    size_t skip = std::string_view(book.file.data(), book.file.size()).starts_with(kByteOrderMark)
-                      ? kByteOrderMark.size()
-                      : 0;
+    const size_t skip = byteOrderMarkLength(std::string_view(book.file.data(), book.file.size()));
     simdjson::padded_string_view text(book.file.data() + skip, book.file.size() - skip,
                                       book.file.size() - skip + simdjson::SIMDJSON_PADDING);
     ondemand::parser parser;

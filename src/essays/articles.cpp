@@ -86,13 +86,7 @@ void Articles::addList(double top) {
     auto& e = app_.engine;
     const AppState& s = app_.state;
     const std::vector<YearGroup>& groups = app_.moduleState<ArticleState>().allArticles;
-    auto list = engine::ScrollView::make(e, view(),
-                                         {.left = 0,
-                                          .top = top,
-                                          .width = 320,
-                                          .height = 480 - s.layout.bottomHeight - top,
-                                          .hideBackground = true,
-                                          .tapCancel = engine::TapCancel::AnyMove});
+    auto list = engine::ScrollView::make(e, view(), pageListOptions(app_, top));
     const std::string lastOpened = app_.loadRecord(lastOpenedRecord(tab_));
     const double h = kRowHeight * s.layout.a;
     for (size_t i = 0; i < groups.size(); ++i) {

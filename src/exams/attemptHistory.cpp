@@ -51,12 +51,6 @@ std::optional<ListPlace> findList(const simdjson::padded_string& text, std::stri
 
 }  // namespace
 
-int accuracy(int right, int wrong) {
-    const double r = std::max(right, 0), w = std::max(wrong, 0);
-    const int percent = static_cast<int>(std::ceil(100 * r / (r + w + 0.001)));
-    return percent == 100 && w > 0 ? 99 : percent;
-}
-
 std::string timeStamp(const engine::LocalTime& time) {
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", time.year, time.month, time.day,

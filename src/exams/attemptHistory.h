@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/accuracy.h"
 #include "core/app.h"
 #include "engine/platform.h"
 #include "exams/examQuestion.h"
@@ -18,10 +19,8 @@ namespace app::exams {
 
 inline constexpr const char* kHistoryFile = "pastExamStatistics.json";
 
-// The share of right answers in whole percent, rounded up:
-// 100 x right / (right + wrong + 0.001). Nothing answered gives 0. A wrong
-// answer among very many right ones would round up to 100: that shows 99.
-int accuracy(int right, int wrong);
+// The share of right answers (core/accuracy.h).
+using app::accuracy;
 
 // The local time as the history writes it: "2027-03-09 08:05".
 std::string timeStamp(const engine::LocalTime& time);

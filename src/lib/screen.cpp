@@ -68,6 +68,15 @@ engine::NativeTextInput& Screen::ownTextInput(bool multiline,
     return *inputs_.back().input;
 }
 
+engine::ScrollViewOptions pageListOptions(const App& app, double top) {
+    return {.left = 0,
+            .top = top,
+            .width = 320,
+            .height = 480 - app.state.layout.bottomHeight - top,
+            .hideBackground = true,
+            .tapCancel = engine::TapCancel::AnyMove};
+}
+
 void Screen::goBack() {
     if (const auto& target = app_.state.shell.previousPage) app_.engine.scenes().gotoScene(*target);
 }

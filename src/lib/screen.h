@@ -36,6 +36,11 @@ struct ScreenRules {
     std::vector<std::string> alsoRemove;
 };
 
+// A screen's scrolled list, full width from `top` down to the bottom inset,
+// on the screen's own background; a touch that moves more than 10 units in
+// any direction is the list's, not a tap.
+engine::ScrollViewOptions pageListOptions(const App& app, double top);
+
 class Screen : public engine::Scene {
 public:
     Screen(App& app, ScreenRules rules);

@@ -35,32 +35,27 @@ void More::build() {
         view());
 
     const double top = s.layout.topBgY0 + s.layout.topBgY;
-    auto list = engine::ScrollView::make(e, view(),
-                                         {.left = 0,
-                                          .top = top,
-                                          .width = 320,
-                                          .height = 480 - s.layout.bottomHeight - top,
-                                          .hideBackground = true,
-                                          .tapCancel = engine::TapCancel::AnyMove});
+    auto list = engine::ScrollView::make(e, view(), pageListOptions(app_, top));
     const double rowHeight = 60 * s.layout.a;
     for (size_t i = 0; i < std::size(kRows); ++i) {
         const double y = rowHeight * (i + 0.5);
-        auto row = engine::Button::make(
-            e, list->content(),
-            {.x = 160,
-             .y = y,
-             .width = 320,
-             .height = rowHeight,
-             .defaultFile = "images/level.png",
-             .overFile = "images/level1.png",
-             .onRelease =
-                 [this, i](const engine::TouchEvent&) {
-                     const Row& r = kRows[i];
-                     if (r.selectType) app_.state.exams.selectType = r.selectType;
-                     if (r.sound && app_.platform.sound) app_.platform.sound->play("sound/btn.mp3");
-                     app_.engine.scenes().gotoScene(r.scene);
-                 },
-             .onEvent = engine::handOverTo(list)});
+        auto row = engine::Button::make(e, list->content(),
+                                        {.x = 160,
+                                         .y = y,
+                                         .width = 320,
+                                         .height = rowHeight,
+                                         .defaultFile = "images/level.png",
+                                         .overFile = "images/level1.png",
+                                         .onRelease =
+                                             [this, i](const engine::TouchEvent&) {
+                                                 const Row& r = kRows[i];
+                                                 if (r.selectType)
+                                                     app_.state.exams.selectType = r.selectType;
+                                                 if (r.sound && app_.platform.sound)
+                                                     app_.platform.sound->play("sound/btn.mp3");
+                                                 app_.engine.scenes().gotoScene(r.scene);
+                                             },
+                                         .onEvent = engine::handOverTo(list)});
         row->alpha = 0.5;
         row->name = "moreRow";
         // Dark grey in dark mode too: the pictures under the labels stay light.

@@ -34,13 +34,7 @@ void SelectDic::build() {
         view());
 
     const double top = s.layout.topBgY0 + s.layout.topBgY;
-    auto list = engine::ScrollView::make(e, view(),
-                                         {.left = 0,
-                                          .top = top,
-                                          .width = 320,
-                                          .height = 480 - s.layout.bottomHeight - top,
-                                          .hideBackground = true,
-                                          .tapCancel = engine::TapCancel::AnyMove});
+    auto list = engine::ScrollView::make(e, view(), pageListOptions(app_, top));
     list->name = "selectDicList";
     addRows(list);
     addAutoFill(list->content(), 60 * s.layout.a * (libWebView::kDictionaryCount + 1));

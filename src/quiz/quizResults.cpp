@@ -3,21 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/accuracy.h"
 #include "core/records.h"
 
 namespace app::quiz {
 
 namespace {
-
-// 100 x part / (whole + 0.001), rounded up: the 0.001 keeps an empty run at
-// 0. A perfect figure that a wrong answer rounded up reads 99.
-int roundedShare(int part, int whole, int wrongNum) {
-    part = std::max(part, 0);
-    whole = std::max(whole, 0);
-    int share = static_cast<int>(std::ceil(100.0 * part / (whole + 0.001)));
-    if (share >= 100 && wrongNum > 0) share = 99;
-    return std::clamp(share, 0, 100);
-}
 
 int counterValue(const nlohmann::json& value) {
     std::optional<double> n;
@@ -30,10 +21,6 @@ int counterValue(const nlohmann::json& value) {
 }
 
 }  // namespace
-
-int accuracy(int rightNum, int wrongNum) {
-    return roundedShare(rightNum, std::max(rightNum, 0) + std::max(wrongNum, 0), wrongNum);
-}
 
 std::string percentText(int accuracy) {
     return std::to_string(accuracy) + "%";

@@ -7,14 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "core/accuracy.h"
 #include "core/wordRecord.h"
 
 namespace app::quiz {
 
-// The share of right answers among those given, in percent, rounded up; 0
-// without an answer. Rounding up never makes a run with a mistake perfect:
-// 100 with any wrong answer reads 99.
-int accuracy(int rightNum, int wrongNum);
+// The share of right answers (core/accuracy.h).
+using app::accuracy;
 // "100%".
 std::string percentText(int accuracy);
 // "太棒了！" for a perfect run, else "繼續加油！".
