@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/prefixSearch.h"
 #include "frameFraction.h"
 #include "lookup/headwords.h"
-#include "lookup/prefixSearch.h"
 #include "support/harness.h"
 
 namespace {
