@@ -18,6 +18,8 @@ std::vector<LookupRow> searchMeanings(std::span<const PoolBook> books, const std
     for (size_t b = 0; b < books.size(); ++b) {
         const WordList& words = books[b].words;
         for (size_t i = 0; i < words.size(); ++i) {
+            // A record without a headword has nothing to open or look up.
+            if (words[i]->A.empty()) continue;
             const std::string& meaning = words[i]->C;
             if (std::search(meaning.begin(), meaning.end(), searcher) == meaning.end()) continue;
             if (++matches > rules.matches) return rows;

@@ -28,8 +28,8 @@ inline constexpr MeaningRules kLookupMeanings{kLookupRows, true};
 inline constexpr MeaningRules kDicOnlineMeanings{25, false};
 
 // The records of `books` whose meaning "C" holds the query's search text, in
-// the books' order, by `rules`. A row's `book` is the book's position in
-// `books`. None for a query that takes the prefix search.
+// the books' order, by `rules`; a record with an empty "A" is none. A row's `book` is the book's
+// position in `books`. None for a query that takes the prefix search.
 std::vector<LookupRow> searchMeanings(std::span<const PoolBook> books, const std::string& query,
                                       MeaningRules rules = kLookupMeanings);
 

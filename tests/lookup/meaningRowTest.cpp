@@ -29,18 +29,20 @@ TEST(MeaningRow, ShowsPhoneticsInBracketsAndTheMeaningWithoutItsMarks) {
 
 TEST(MeaningSearch, EachScreenListsTheMatchesByItsOwnRules) {
     // 30 matches in the first book, the headword "same" five times among
-    // them; one more in the second.
+    // them, and a record without a headword; one more in the second.
     std::vector<app::PoolBook> books(2);
     for (int i = 1; i <= 30; ++i)
         books[0].words.push_back(record(i % 6 == 0 ? "same" : "w" + std::to_string(i), "意思"));
     books[0].words.insert(books[0].words.begin() + 3, record("other", "別的"));
+    books[0].words.insert(books[0].words.begin() + 1, record("", "意思，沒有字"));
     books[1].words.push_back(record("second", "意思"));
 
     const auto online =
         app::searchMeanings(std::span(books).first(1), "意思", app::kDicOnlineMeanings);
     ASSERT_EQ(online.size(), 25u) << "the first 25 matches, repeats kept";
     EXPECT_EQ(online[5].word->A, "same");
-    EXPECT_EQ(online[5].position, 6u) << "the record's own place in its book";
+    EXPECT_EQ(online[5].position, 7u) << "the record's own place in its book";
+    EXPECT_EQ(online[1].word->A, "w2") << "a record without a headword is no match";
 
     // The lookup skips repeats but counts them, and the 21st match ends it.
     const auto lookup = app::searchMeanings(books, "意思");
