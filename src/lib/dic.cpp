@@ -264,9 +264,10 @@ void Panel::tapHistory(const std::string& word) {
     app_.platform.system->setBusyIndicator(true);
     // Run for the app: the indicator goes even when the panel has gone.
     std::weak_ptr<Panel> self = weak_from_this();
-    app_.engine.after(app_.lifetime, kHistorySearchMs, [this, self, word] {
-        if (auto panel = self.lock(); panel && panel->open()) search(word);
-        app_.platform.system->setBusyIndicator(false);
+    App& app = app_;
+    app.engine.after(app.lifetime, kHistorySearchMs, [&app, self, word] {
+        if (auto panel = self.lock(); panel && panel->open()) panel->search(word);
+        app.platform.system->setBusyIndicator(false);
     });
 }
 
