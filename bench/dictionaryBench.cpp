@@ -6,15 +6,21 @@
 // that end the walk early ("ab") and late ("zy", "xylo"), and one that no
 // headword has ("zzq"), which walks the whole list.
 //
+// A keystroke of a text that begins with Chinese, which searches the meanings
+// of the first book of the word pool, on the screen: a class of 10 books of
+// 10,000 records, for a text no meaning holds (the whole first book read) and
+// one that 25 meanings of its first 100 records hold; as a fraction of one
+// frame, the rows built included.
+//
 // Building the own word list of 1,000 entries, as every visit does, as a
 // fraction of one frame (budget: 1 frame; the file is read once a build).
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
+#include "core/prefixSearch.h"
 #include "frameFraction.h"
 #include "lookup/headwords.h"
-#include "lookup/prefixSearch.h"
 #include "support/harness.h"
 
 namespace {
@@ -47,6 +53,45 @@ void BM_HeadwordKeystrokeLiteralWalk(benchmark::State& state) {
     state.SetLabel(query);
 }
 BENCHMARK(BM_HeadwordKeystrokeLiteralWalk)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The class's books: every fourth meaning holds "課本", none "沒有".
+testing_support::HarnessOptions meaningClass() {
+    testing_support::HarnessOptions o = {};
+    nlohmann::json catalogue = nlohmann::json::array();
+    for (int b = 1; b <= 10; ++b) {
+        const std::string title = "詞彙書 " + std::to_string(b);
+        catalogue.push_back({{"檔名", title + ".json"}, {"版本", 1}});
+        nlohmann::json records = nlohmann::json::array();
+        for (int i = 0; i < 10000; ++i)
+            records.push_back({{"Unit", i / 50 + 1},
+                               {"A", "word" + std::to_string(i)},
+                               {"B", "ˋwɝd"},
+                               {"C", i % 4 == 0 ? "(n.) 課本裡的字 " + std::to_string(i)
+                                                : "(v.) 一個意思 " + std::to_string(i)}});
+        o.documents["data/" + title + ".json"] = records.dump();
+    }
+    o.documents["data/version.json"] = catalogue.dump();
+    o.documents["myClass"] = "A1";
+    return o;
+}
+
+void BM_MeaningKeystroke(benchmark::State& state) {
+    const char* const queries[] = {"沒有", "課本"};
+    testing_support::Harness h(meaningClass());
+    h.engine->scenes().gotoScene("dicOnline");
+    auto field = h.lastTextInput();
+    field->type("課");  // the pool decoded, as by the first keystroke
+    bench::FrameFraction fraction;
+    for (auto _ : state) {
+        field->type("a");
+        fraction.time([&] { field->type(queries[state.range(0)]); });
+    }
+    if (h.findNamed("meaningRow").size() != (state.range(0) == 0 ? 0u : 25u))
+        state.SkipWithError("not the rows expected");
+    fraction.report(state);
+    state.SetLabel(queries[state.range(0)]);
+}
+BENCHMARK(BM_MeaningKeystroke)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_BuildCustomWords(benchmark::State& state) {
     nlohmann::json list = nlohmann::json::array();

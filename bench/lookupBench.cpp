@@ -28,11 +28,11 @@
 
 #include "../tests/lookup/literalScan.h"
 #include "core/bookRecords.h"
+#include "core/prefixSearch.h"
 #include "core/wordPool.h"
 #include "frameFraction.h"
 #include "lookup/lookupIndex.h"
 #include "lookup/meaningSearch.h"
-#include "lookup/prefixSearch.h"
 #include "support/harness.h"
 
 namespace {

@@ -210,6 +210,9 @@ public:
     virtual void setImmersive() = 0;
     virtual void requestQuit() = 0;
     virtual void setIdleTimer(bool enabled) = 0;
+    // The system's busy indicator, shown over everything until hidden again.
+    // A platform without one shows nothing.
+    virtual void setBusyIndicator(bool /*shown*/) {}
     virtual void openUrl(const std::string& url) = 0;
     // The system's own "rate this app" popup for the app with these store
     // identifiers (the one of the running platform counts).

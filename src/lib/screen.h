@@ -52,6 +52,18 @@ public:
     // sort order, a saved note). It is left first, as for another screen.
     void rebuild();
 
+    App& app() const { return app_; }
+
+    // A text field that the screen, or a module placed on it (the dictionary
+    // panel), uses until the screen is left; what becomes of it then. One
+    // removed earlier by its user stays removed.
+    struct MoveAway {
+        double width, height;  // the size it keeps, off the left edge
+    };
+    struct RemoveIt {};
+    engine::NativeTextInput& ownTextInput(bool multiline,
+                                          std::variant<RemoveIt, MoveAway> whenLeft = RemoveIt{});
+
 protected:
     // Builds the whole view, just before the screen is shown.
     virtual void build() = 0;
@@ -68,13 +80,6 @@ protected:
     // A web view that lives until the screen is left: it is removed then,
     // so that it never floats over the next screen.
     engine::NativeWebView& ownWebView();
-    // What becomes of an owned text field when the screen is left.
-    struct MoveAway {
-        double width, height;  // the size it keeps, off the left edge
-    };
-    struct RemoveIt {};
-    engine::NativeTextInput& ownTextInput(bool multiline,
-                                          std::variant<RemoveIt, MoveAway> whenLeft = RemoveIt{});
 
     // Goes to the back target, when there is one.
     void goBack();

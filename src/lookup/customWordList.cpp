@@ -2,7 +2,7 @@
 
 #include "core/catalogue.h"
 #include "core/jsonTable.h"
-#include "lookup/prefixSearch.h"
+#include "core/prefixSearch.h"
 
 namespace app {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/catalogue.h"
+#include "core/prefixSearch.h"
 #include "core/wordPool.h"
 #include "engine/widgets/button.h"
 #include "lib/btn.h"
@@ -10,7 +11,6 @@
 #include "lookup/dicState.h"
 #include "lookup/lookupIndex.h"
 #include "lookup/meaningSearch.h"
-#include "lookup/prefixSearch.h"
 
 namespace app {
 

@@ -1,16 +1,23 @@
 #include "lookup/dicOnline.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
+#include "core/catalogue.h"
+#include "core/prefixSearch.h"
+#include "core/wordPool.h"
 #include "engine/lifetime.h"
 #include "engine/widgets/button.h"
 #include "lib/btn.h"
+#include "lib/fitText.h"
 #include "lib/libWebView.h"
 #include "lib/topBar.h"
 #include "lib/webDictionary.h"
 #include "lookup/customWordList.h"
 #include "lookup/headwords.h"
-#include "lookup/prefixSearch.h"
+#include "lookup/meaningRow.h"
+#include "lookup/meaningSearch.h"
 #include "lookup/searchHistory.h"
 
 namespace app {
@@ -21,10 +28,17 @@ using engine::Font;
 namespace {
 
 constexpr double kHeaderHeight = 30;
+constexpr double kRowHeight = 50;         // x a
+constexpr double kMeaningRowHeight = 64;  // x a
+
+Color redOf(const AppState& s) {
+    return s.theme.darkMode() ? Color{0.8, 0.2, 0.2, 0.85} : Color{0.45, 0, 0, 0.85};
+}
 
 }  // namespace
 
-DicOnline::DicOnline(App& app) : Screen(app, {.back = Back::to("level0")}) {
+DicOnline::DicOnline(App& app)
+    : Screen(app, {.back = Back::to("level0")}), titles_(classBookTitles(app)) {
     app.state.shell.isHeartPress = false;
     history_ = loadSearchHistory(app);
 }
@@ -142,7 +156,14 @@ void DicOnline::search(const std::string& text) {
     if (header_) header_->removeSelf();
     header_.reset();
     engine::Group& list = freshList(listTop_);
-    // A text that begins with a non-ASCII character finds no headwords.
+    if (takesMeaningSearch(text)) {
+        // The pool decodes the books the first time one is asked for.
+        const std::vector<PoolBook>& books = app_.moduleState<WordPool>().books(app_, titles_);
+        const auto rows = searchMeanings(std::span(books).first(std::min<size_t>(1, books.size())),
+                                         text, kDicOnlineMeanings);
+        for (size_t i = 0; i < rows.size(); ++i) addMeaningRow(list, *rows[i].word, i);
+        return;
+    }
     const auto found = suggestHeadwords(text);
     for (size_t i = 0; i < found.size(); ++i)
         addRow(list, std::string(found[i]), i, redBytes(found[i], text.size()));
@@ -192,7 +213,7 @@ void DicOnline::addRow(engine::Group& list, const std::string& word, size_t inde
     auto& e = app_.engine;
     const AppState& s = app_.state;
     const bool fromHistory = text_.empty();
-    const double rowHeight = 50 * s.layout.a, y = rowHeight * (index + 0.5);
+    const double rowHeight = kRowHeight * s.layout.a, y = rowHeight * (index + 0.5);
     const double ink = std::abs(1 - s.theme.mainBgColor);
     auto row = engine::Button::make(
         e, list,
@@ -213,7 +234,7 @@ void DicOnline::addRow(engine::Group& list, const std::string& word, size_t inde
     if (red > 0) {
         auto begin = e.newText(list, word.substr(0, red), x, y, Font::system(), 19);
         begin->anchorX = 0;
-        begin->fill = s.theme.darkMode() ? Color{0.8, 0.2, 0.2, 0.85} : Color{0.45, 0, 0, 0.85};
+        begin->fill = redOf(s);
         begin->name = "suggestionBeginning";
         x += begin->width();
     }
@@ -224,6 +245,48 @@ void DicOnline::addRow(engine::Group& list, const std::string& word, size_t inde
     }
     e.newImage(list, "DIC/images/home_line_1.png", 160, y + rowHeight / 2 - 0.5, 320, 1);
     if (fromHistory) addHeart(list, word, y);
+}
+
+void DicOnline::addMeaningRow(engine::Group& list, const WordRecord& record, size_t index) {
+    auto& e = app_.engine;
+    const AppState& s = app_.state;
+    const double rowHeight = kMeaningRowHeight * s.layout.a, top = rowHeight * index;
+    const double ink = std::abs(1 - s.theme.mainBgColor);
+    auto row = engine::Button::make(
+        e, list,
+        {.x = 160,
+         .y = top + rowHeight / 2,
+         .width = 320,
+         .height = rowHeight,
+         .shape = engine::ButtonOptions::Shape::Rect,
+         .fillDefault = Color::grey(ink, 0),
+         .fillOver = Color::grey(ink, 0.06),
+         // The headword is looked up and recorded as a tapped suggestion.
+         .onRelease = [this, word = record.A](const engine::TouchEvent&) { lookUp(word, false); },
+         .onEvent = engine::handOverTo(list_)});
+    row->name = "meaningRow";
+
+    const double lineY = top + rowHeight * 0.2;
+    auto word = e.newText(list, record.A, 15, lineY, Font::system(), 19);
+    word->anchorX = 0;
+    word->fill = redOf(s);
+    word->name = "meaningWord";
+    if (const std::string phonetics = meaningRowPhonetics(record.B); !phonetics.empty()) {
+        auto b = e.newText(list, phonetics, 15 + word->width() + 8, lineY, Font::system(), 15);
+        b->anchorX = 0;
+        b->fill = s.theme.darkMode() ? Color{0.4, 0.8, 0.4} : Color{0, 0.5, 0};
+        b->name = "meaningPhonetics";
+    }
+    // The meaning fills the lower part of the row, wrapped, smaller while it
+    // is too tall.
+    auto meaning = e.newText(list, meaningRowMeaning(record.C), 15, top + rowHeight * 0.4,
+                             Font::system(), 15, 290);
+    meaning->anchorX = 0;
+    meaning->anchorY = 0;
+    meaning->fill = Color::grey(ink, 0.8);
+    meaning->name = "meaningText";
+    shrinkToHeight(*meaning, 0.6 * rowHeight, 15);
+    e.newImage(list, "DIC/images/home_line_1.png", 160, top + rowHeight - 0.5, 320, 1);
 }
 
 void DicOnline::addHeart(engine::Group& list, const std::string& word, double y) {

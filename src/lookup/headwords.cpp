@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "lookup/prefixSearch.h"
+#include "core/prefixSearch.h"
 
 namespace app {
 

@@ -12,7 +12,7 @@
 #include "core/bookRecords.h"
 #include "core/fileStamp.h"
 #include "core/parallel.h"
-#include "lookup/prefixSearch.h"
+#include "core/prefixSearch.h"
 
 namespace app {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "lookup/prefixSearch.h"
+#include "core/prefixSearch.h"
 
 namespace app {
 
-std::vector<LookupRow> searchMeanings(const std::vector<PoolBook>& books,
-                                      const std::string& query) {
+std::vector<LookupRow> searchMeanings(std::span<const PoolBook> books, const std::string& query,
+                                      MeaningRules rules) {
     std::vector<LookupRow> rows;
     if (!takesMeaningSearch(query)) return rows;
     const std::string text = searchText(query);
@@ -18,11 +18,14 @@ std::vector<LookupRow> searchMeanings(const std::vector<PoolBook>& books,
     for (size_t b = 0; b < books.size(); ++b) {
         const WordList& words = books[b].words;
         for (size_t i = 0; i < words.size(); ++i) {
+            // A record without a headword has nothing to open or look up.
+            if (words[i]->A.empty()) continue;
             const std::string& meaning = words[i]->C;
             if (std::search(meaning.begin(), meaning.end(), searcher) == meaning.end()) continue;
-            if (++matches > kLookupRows) return rows;
+            if (++matches > rules.matches) return rows;
             const std::string& headword = words[i]->A;
-            if (std::none_of(rows.begin(), rows.end(),
+            if (!rules.skipRepeats ||
+                std::none_of(rows.begin(), rows.end(),
                              [&](const LookupRow& row) { return row.word->A == headword; }))
                 rows.push_back({words[i], b, i, 0});
         }

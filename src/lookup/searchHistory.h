@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app.h"
+#include "core/historyList.h"
 
 namespace app {
 
@@ -20,9 +21,5 @@ inline constexpr size_t kSubmittedHistory = 20;
 // The texts of the file; an element that is no text is skipped.
 std::vector<std::string> loadSearchHistory(App& app);
 bool saveSearchHistory(App& app, const std::vector<std::string>& history);
-
-// Puts `word` at the front, removes its later repeats and, when the history
-// then holds more than `limit` entries, its last one.
-void addToHistory(std::vector<std::string>& history, const std::string& word, size_t limit);
 
 }  // namespace app

@@ -1,9 +1,11 @@
 #include "platform/qtSystem.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QUrl>
@@ -45,6 +47,16 @@ void QtSystem::setImmersive() {
 
 void QtSystem::setIdleTimer(bool enabled) {
     idleTimer_ = enabled;
+}
+
+void QtSystem::setBusyIndicator(bool shown) {
+    if (shown == busy_ || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    busy_ = shown;
+    if (shown) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 void QtSystem::requestQuit() {

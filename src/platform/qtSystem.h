@@ -35,6 +35,8 @@ public:
     // Whether the screen may dim and lock; a desktop does not lock for an app.
     void setIdleTimer(bool enabled) override;
     bool idleTimer() const { return idleTimer_; }
+    // A desktop's busy indicator is the busy cursor over the app.
+    void setBusyIndicator(bool shown) override;
 
     // Quits on the next event-loop turn, after the current handler returns.
     void requestQuit() override;
@@ -57,6 +59,7 @@ private:
     bool statusBarTransparentLight_ = false;
     bool immersive_ = false;
     bool idleTimer_ = true;
+    bool busy_ = false;
 };
 
 }  // namespace platform

@@ -25,12 +25,16 @@ std::string historyOf(int n) {
 }
 
 struct DicOnline : ::testing::Test {
-    explicit DicOnline(std::optional<std::string> history = std::nullopt) : h(options(history)) {
+    explicit DicOnline(std::optional<std::string> history = std::nullopt,
+                       std::map<std::string, std::string> documents = {})
+        : h(options(history, std::move(documents))) {
         h.engine->scenes().gotoScene("level0");
         h.advance(10);
     }
-    static testing_support::HarnessOptions options(const std::optional<std::string>& history) {
+    static testing_support::HarnessOptions options(const std::optional<std::string>& history,
+                                                   std::map<std::string, std::string> documents) {
         auto o = hosts::options();
+        o.documents = std::move(documents);
         if (history) o.documents["saveResultsOffline.json"] = *history;
         return o;
     }
@@ -63,6 +67,47 @@ struct DicOnline : ::testing::Test {
 
 struct Gathered : DicOnline {
     Gathered() : DicOnline(historyOf(25)) {}
+};
+
+// The class's books: the first listed has no file, so the pool's first book
+// is "水果", with 27 records whose meaning holds "蘋果"; the next book's
+// meanings would match too.
+std::map<std::string, std::string> fruitBooks() {
+    json fruit = json::array();
+    for (int i = 1; i <= 27; ++i) {
+        json r = {{"Unit", 1},
+                  {"A", "fruit" + std::to_string(i)},
+                  {"C", "(n.) 蘋果 " + std::to_string(i)}};
+        fruit.push_back(r);
+    }
+    fruit[0] = {{"Unit", 1}, {"A", "apple"}, {"B", "ˋæpḷ"}, {"C", "(n.) *蘋果*，一種水果"}};
+    fruit[1] = {{"Unit", 1}, {"A", "pear"}, {"B", "."}, {"C", "(n.) 梨，不是蘋果"}};
+    fruit[2] = {{"Unit", 1}, {"A", "apple"}, {"C", "(n.) 又一個蘋果"}};
+    fruit[3] = {{"Unit", 1}, {"A", "apple pie"}, {"C", "(n.) 蘋果 派"}};
+    fruit.insert(fruit.begin() + 2, json{{"Unit", 1}, {"A", "grape"}, {"C", "(n.) 葡萄"}});
+    fruit.push_back({{"Unit", 2},
+                     {"A", "orchard"},
+                     {"C", "(n.) 果園，" + std::string(40, ' ') +
+                               "種植蘋果樹、梨樹與其他果樹的大片土地，秋天時滿園果實，"
+                               "農人在園中採收、分揀、裝箱，再運往各地的市場販售。"}});
+    json catalogue = json::array();
+    for (const char* title : {"缺檔", "水果", "果園"})
+        catalogue.push_back({{"檔名", std::string(title) + ".json"}, {"版本", 1}, {"權限", "A1"}});
+    json orchard = json::array({{{"Unit", 1}, {"A", "cider"}, {"C", "(n.) 蘋果酒"}}});
+    return {{"data/version.json", catalogue.dump()},
+            {"myClass", "A1"},
+            {"data/水果.json", fruit.dump()},
+            {"data/果園.json", orchard.dump()}};
+}
+
+struct Meanings : DicOnline {
+    Meanings() : DicOnline(std::nullopt, fruitBooks()) {}
+    std::vector<std::string> texts(const char* name) const {
+        std::vector<std::string> out;
+        for (const auto& t : h.findNamed(name))
+            out.push_back(std::static_pointer_cast<engine::Text>(t)->text());
+        return out;
+    }
 };
 
 TEST_F(DicOnline, TypingListsTheFirstTwentyHeadwordsWithTheTypedBeginningInRed) {
@@ -151,6 +196,85 @@ TEST_F(DicOnline, ASubmissionThatBeginsWithChineseOrIsEmptyOnlyHidesTheKeyboard)
         EXPECT_EQ(loaded(), "");
         EXPECT_EQ(h.document("saveResultsOffline.json"), std::nullopt);
     }
+}
+
+TEST_F(Meanings, AChineseTextListsTheFirst25RecordsOfTheFirstBookWhoseMeaningHoldsIt) {
+    open();
+    field->type("蘋果");
+    EXPECT_FALSE(h.shows("請輸入想搜尋的單字"));
+    EXPECT_EQ(rows("suggestionRow"), 0u);
+    std::vector<std::string> words = {"apple", "pear", "apple", "apple pie"};
+    for (int i = 5; i <= 25; ++i) words.push_back("fruit" + std::to_string(i));
+    EXPECT_EQ(texts("meaningWord"), words) << "record order, repeats kept, the other book unread";
+    EXPECT_EQ(rows("meaningRow"), 25u);
+    // Phonetics only where a record has them ("." is none); the red marks
+    // of the meaning are gone.
+    EXPECT_EQ(texts("meaningPhonetics"), std::vector<std::string>{"[ˋæpḷ]"});
+    EXPECT_EQ(texts("meaningText").at(0), "(n.) 蘋果，一種水果");
+
+    struct Case {
+        const char* typed;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"蘋果%派", {"apple pie"}},  // "%" stands for a space
+        {"葡萄", {"grape"}},
+        {"果園", {"orchard"}},
+        {"蘋果酒", {}},  // only in the second book
+        {"香蕉", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field->type(c.typed);
+        EXPECT_EQ(texts("meaningWord"), c.words);
+        EXPECT_FALSE(h.shows("請輸入想搜尋的單字"));
+    }
+    field->type("");
+    EXPECT_EQ(rows("meaningRow"), 0u);
+    EXPECT_TRUE(h.shows("請輸入想搜尋的單字"));
+}
+
+TEST_F(Meanings, ALongMeaningShrinksToItsRow) {
+    open();
+    field->type("果園");
+    auto rowsShown = h.findNamed("meaningRow");
+    auto meaning = std::static_pointer_cast<engine::Text>(h.findNamed("meaningText").at(0));
+    ASSERT_EQ(rowsShown.size(), 1u);
+    EXPECT_LT(meaning->size(), 15);
+    EXPECT_LE(meaning->height(), 0.6 * rowsShown[0]->height() + 1e-9);
+    EXPECT_LE(meaning->contentBounds().yMax, rowsShown[0]->contentBounds().yMax + 1e-9);
+}
+
+TEST_F(Meanings, AMeaningRowLooksUpItsHeadwordAsATappedSuggestion) {
+    struct Case {
+        int before;
+        size_t after;
+    };
+    for (const Case& c : {Case{0, 1}, Case{25, 25}, Case{20, 21}}) {
+        SCOPED_TRACE(c.before);
+        h.writeDocument("saveResultsOffline.json", historyOf(c.before));
+        open();
+        field->type("葡萄");
+        ASSERT_TRUE(h.tapNamed("meaningRow"));
+        EXPECT_FALSE(field->focused);
+        EXPECT_EQ(loaded(), hosts::kCambridgeTw + "grape");
+        const auto after = history();
+        EXPECT_EQ(after.size(), c.after);
+        EXPECT_EQ(after.front(), "grape");
+        closeOverlay();
+    }
+    // The submission of a Chinese text still looks nothing up.
+    open();
+    field->type("蘋果");
+    field->submit();
+    EXPECT_EQ(history().front(), "grape");
+}
+
+TEST_F(DicOnline, AChineseTextWithoutBooksListsNothing) {
+    open();
+    field->type("蘋果");
+    EXPECT_EQ(rows("meaningRow"), 0u);
+    EXPECT_FALSE(h.shows("請輸入想搜尋的單字"));
 }
 
 TEST_F(Gathered, ClearAsksAndOnlyYesEmptiesTheHistory) {

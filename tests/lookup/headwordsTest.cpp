@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/prefixSearch.h"
 #include "lookup/headwords.h"
-#include "lookup/prefixSearch.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <set>
 
+#include "core/prefixSearch.h"
 #include "literalScan.h"
 #include "lookup/lookupIndex.h"
 #include "lookup/meaningSearch.h"
-#include "lookup/prefixSearch.h"
 #include "lookupFixture.h"
 
 using namespace lookup_fixture;

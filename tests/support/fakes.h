@@ -31,6 +31,7 @@ public:
     void setImmersive() override { immersive = true; }
     void requestQuit() override { ++quitRequests; }
     void setIdleTimer(bool enabled) override { idleTimer = enabled; }
+    void setBusyIndicator(bool shown) override { busyShown.push_back(shown); }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     void openRatePopup(const std::string& androidPackage, const std::string& iosAppId) override {
         ratePopups.push_back({androidPackage, iosAppId});
@@ -51,6 +52,8 @@ public:
     bool immersive = false;
     int quitRequests = 0;
     bool idleTimer = true;
+    // Each show (true) and hide (false) of the busy indicator, in order.
+    std::vector<bool> busyShown;
     std::vector<std::string> openedUrls;
     std::vector<std::pair<std::string, std::string>> ratePopups;  // package, app id
     std::vector<std::string> logLines;

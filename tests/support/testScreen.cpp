@@ -23,7 +23,29 @@ private:
     ScreenLog* log_;
 };
 
+class TestAppScreen : public app::Screen {
+public:
+    TestAppScreen(app::App& app, std::optional<std::string> previousPage,
+                  std::function<void(app::Screen&)> build)
+        : Screen(app, {.back = previousPage ? app::Back::to(*previousPage) : app::Back::unset()}),
+          build_(std::move(build)) {}
+
+private:
+    void build() override {
+        if (build_) build_(*this);
+    }
+    std::function<void(app::Screen&)> build_;
+};
+
 }  // namespace
+
+void addTestAppScreen(Harness& h, const std::string& name, std::optional<std::string> previousPage,
+                      std::function<void(app::Screen&)> build) {
+    app::App* app = h.app.get();
+    h.engine->scenes().replace(name, [app, previousPage, build] {
+        return std::make_unique<TestAppScreen>(*app, previousPage, build);
+    });
+}
 
 void addTestScreen(Harness& h, const std::string& name, std::optional<std::string> previousPage,
                    std::function<void(engine::Scene&)> build, ScreenLog* log) {

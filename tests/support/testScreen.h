@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "lib/screen.h"
 #include "support/harness.h"
 
 namespace testing_support {
@@ -16,5 +17,11 @@ struct ScreenLog {
 
 void addTestScreen(Harness& h, const std::string& name, std::optional<std::string> previousPage,
                    std::function<void(engine::Scene&)> build = {}, ScreenLog* log = nullptr);
+
+// The same on the app's screen base, for a shared module that a screen places
+// on itself and that owns the screen's controls (the dictionary panel): the
+// screen's build runs `build`, and being left removes what it owns.
+void addTestAppScreen(Harness& h, const std::string& name, std::optional<std::string> previousPage,
+                      std::function<void(app::Screen&)> build);
 
 }  // namespace testing_support

@@ -62,7 +62,7 @@ inline constexpr Road kRoads[] = {
     combinedRoad,    // the combined word list, its pages and variants; the variant list and cards
     lookupRoad,      // word lookup with a query, its card; essay list, reader, prompt
     quizRoad,        // quiz menu, four choices both ways, spelling, familiarity, results
-    dictionaryRoad,  // dictionary choice, own word list and its editor
+    dictionaryRoad,  // online dictionary, the dictionary panel, choice, own word list, editor
 };
 
 }  // namespace tour

@@ -1,5 +1,6 @@
-// The prefix search that the lookup screens share: how a typed query becomes
-// the text that headwords are compared with, and the comparison itself.
+// The prefix search that the lookup screens and the dictionary panel share:
+// how a typed query becomes the text that headwords are compared with, and
+// the comparison itself.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "lookup/prefixSearch.h"
+#include "core/prefixSearch.h"
 
 #include <algorithm>
 
