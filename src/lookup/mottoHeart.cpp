@@ -1,0 +1,29 @@
+#include "lookup/mottoHeart.h"
+
+#include "lib/btn.h"
+
+namespace app {
+
+MottoHeart::MottoHeart(App& app, engine::Group& group, double x, double y, double width,
+                       double areaWidth, double areaHeight, bool filled,
+                       std::function<void()> onRelease) {
+    auto& e = app.engine;
+    const AppState& s = app.state;
+    const double height = width * 0.8 * s.layout.a;
+    auto hearts = e.newGroup(group);
+    hearts->name = "mottoHeart";
+    e.newImage(*hearts, "images/heart.png", x, y, width, height)->alpha = 0.8;
+    auto inside = e.newImage(*hearts, "images/heart1.png", x, y, width, height);
+    inside->tint = s.theme.color();
+    inside->alpha = 0.6;
+    inside->name = "mottoHeartFilled";
+    filled_ = inside;
+    invisibleButton(app, *hearts, x, y, areaWidth, areaHeight, std::move(onRelease));
+    setFilled(filled);
+}
+
+void MottoHeart::setFilled(bool filled) {
+    if (auto inside = filled_.lock()) inside->isVisible = filled;
+}
+
+}  // namespace app
