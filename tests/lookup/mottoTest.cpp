@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "../app/dictionaryHosts.h"
+#include "engine/widgets/button.h"
+#include "lookup/mottoLayout.h"
 #include "lookup/mottoState.h"
 #include "lookup/quotes.h"
 #include "support/harness.h"
@@ -223,6 +226,48 @@ TEST_F(Motto, TheFavouritesListKeepsItsRowsWhileTheirHeartsChange) {
     EXPECT_EQ(rows(), (std::vector<std::string>{quotes[1].A, quotes[3].A, quotes[5].A}));
 }
 
+TEST_F(Motto, ALongQuoteShrinksToFitItsRow) {
+    size_t longest = 0;
+    for (size_t i = 0; i < quotes.size(); ++i)
+        if (quotes[i].A.size() > quotes[longest].A.size()) longest = i;
+    h.writeDocument("motto.json", json::array({longest + 1, 1}).dump());
+    visit("motto1");
+    auto texts = h.findNamed("motto1Quote");
+    ASSERT_EQ(texts.size(), 2u);
+    auto shrunk = std::static_pointer_cast<engine::Text>(texts[0]);
+    auto plain = std::static_pointer_cast<engine::Text>(texts[1]);
+    const double row = 60 * h.app->state.layout.a;
+    EXPECT_LT(shrunk->size(), plain->size());
+    EXPECT_LE(shrunk->height(), 0.9 * row);
+}
+
+TEST_F(Motto, ARowTouchEndedWithin30MsOfAHeartIsIgnored) {
+    h.writeDocument("motto.json", "[8, 3]");
+    visit("motto1");
+    using Phase = engine::TouchEvent::Phase;
+    auto centre = [&](const char* name, size_t index) {
+        engine::Bounds b = h.findNamed(name).at(index)->contentBounds();
+        return engine::Point{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+    };
+    const engine::Point heart = centre("mottoHeart", 0), row = centre("motto1Row", 1);
+    struct Case {
+        double after;  // ms from the heart's release to the row's
+        bool opens;
+    } cases[] = {{20, false}, {45, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        h.touch(Phase::Began, heart.x, heart.y);
+        h.advance(50);
+        h.touch(Phase::Ended, heart.x, heart.y);
+        h.touch(Phase::Began, row.x, row.y);
+        h.advance(c.after);
+        h.touch(Phase::Ended, row.x, row.y);
+        h.advance(10);
+        EXPECT_EQ(h.scene(), c.opens ? "motto" : "motto1");
+    }
+    EXPECT_EQ(shown(), 3);
+}
+
 TEST_F(Motto, ARowShowsItsQuoteAndTheBackKeyFollowsTheArrows) {
     h.app->saveRecord("mottoNum", 1);
     h.writeDocument("motto.json", "[8, 3]");
@@ -297,6 +342,69 @@ TEST_F(Motto, DarkModeDrawsTheQuoteLight) {
     auto translationText =
         std::static_pointer_cast<engine::Text>(h.findNamed("mottoTranslation")[0]);
     EXPECT_NEAR(translationText->fill->r, 0.805, 1e-9);
+}
+
+// Where each word of a laid-out quote stands: its left edge, its line's
+// centre and its width.
+struct Word {
+    std::string label;
+    double x, y, width;
+};
+std::vector<Word> layOut(Harness& h, const std::string& text, double* last = nullptr) {
+    auto group = h.engine->newGroup(h.engine->stage().root());
+    double y = app::motto::showBtnWords2(*h.app, text, 11, 100, 298, *group);
+    if (last) *last = y;
+    std::vector<Word> words;
+    for (const auto& child : group->children()) {
+        auto button = std::static_pointer_cast<engine::Button>(child);
+        words.push_back(
+            {button->labelText()->text(), button->x, button->y, button->labelText()->width()});
+    }
+    return words;
+}
+
+TEST(QuoteLayoutPlacing, WrappedLinesAreSpreadAndLineFeedsStartAParagraph) {
+    Harness h;
+    const double a = h.app->state.layout.a;
+    std::string text;
+    for (int i = 0; i < 12; ++i) text += "patience ";
+    text += "end \n after";
+    double last = 0;
+    auto words = layOut(h, text, &last);
+    ASSERT_GE(words.size(), 14u);
+    EXPECT_DOUBLE_EQ(words[0].x, 9);
+    EXPECT_DOUBLE_EQ(words[0].y, 100);
+
+    std::map<double, std::vector<Word>> lines;
+    for (const Word& w : words) lines[w.y].push_back(w);
+    ASSERT_GE(lines.size(), 3u) << "wrapped lines of words, then the paragraph";
+    std::vector<std::vector<Word>> byLine;
+    for (const auto& [y, line] : lines) {
+        EXPECT_DOUBLE_EQ(y, 100 + 20 * a * static_cast<double>(byLine.size()));
+        byLine.push_back(line);
+    }
+    // Each line a word wrapped off: spread to the width, and the word that
+    // wrapped would have passed the edge.
+    for (size_t i = 0; i + 2 < byLine.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Word& end = byLine[i].back();
+        EXPECT_NEAR(end.x + end.width, 9 + 298, 1e-9);
+        double natural = 9;
+        for (const Word& w : byLine[i]) natural += w.width;
+        EXPECT_LE(natural, 298 + 15);
+        EXPECT_GT(natural + byLine[i + 1].front().width, 298 + 15);
+    }
+    const auto& beforeBreak = byLine[byLine.size() - 2];
+    for (size_t i = 1; i < beforeBreak.size(); ++i)
+        EXPECT_DOUBLE_EQ(beforeBreak[i].x, beforeBreak[i - 1].x + beforeBreak[i - 1].width)
+            << "a line a line feed ends keeps its spacing";
+    const double lastY = 100 + 20 * a * static_cast<double>(byLine.size() - 1);
+    const auto& paragraph = lines.rbegin()->second;
+    ASSERT_EQ(paragraph.size(), 1u);
+    EXPECT_EQ(paragraph[0].label, "after ");
+    EXPECT_DOUBLE_EQ(paragraph[0].x, 11 - 7);
+    EXPECT_DOUBLE_EQ(last, lastY);
+    EXPECT_DOUBLE_EQ(h.app->state.study.nowYY, last);
 }
 
 }  // namespace
