@@ -18,7 +18,7 @@ using engine::Font;
 namespace {
 
 constexpr double kBottomRowLift = 17;  // x a, above the bottom inset
-constexpr double kHeartX = 35, kHeartWidth = 30, kHeartArea = 54;
+constexpr double kHeartX = 35;
 constexpr double kSpeakerSize = 40;
 constexpr double kNextWidth = 75.6, kNextHeight = 31;
 
@@ -112,9 +112,9 @@ void Motto::showQuote(std::optional<int> number) {
     translation->fill = Color::grey(std::abs(1 - s.theme.mainBgColor - 0.1));
     translation->name = "mottoTranslation";
 
-    heart_ = std::make_unique<MottoHeart>(
-        app_, *quoteLayer_, kHeartX, bottomRowY(s), kHeartWidth, kHeartArea, kSpeakerSize * a,
-        holdsQuote(loadMotto(app_), *number), [this] { toggleHeart(); });
+    heart_ = std::make_unique<MottoHeart>(app_, *quoteLayer_, kHeartX, bottomRowY(s),
+                                          kSpeakerSize * a, holdsQuote(loadMotto(app_), *number),
+                                          [this] { toggleHeart(); });
 }
 
 void Motto::toggleHeart() {

@@ -18,7 +18,7 @@ namespace {
 // The platform's size for text that names none.
 constexpr double kRowTextSize = 14;
 constexpr double kRowTextWidth = 270;
-constexpr double kHeartX = 296, kHeartWidth = 26, kHeartArea = 48;
+constexpr double kHeartX = 292;
 
 }  // namespace
 
@@ -82,9 +82,9 @@ void Motto1::addRow(engine::Group& row, size_t index) {
     text->name = "motto1Quote";
     fitQuote(*text, rowHeight);
 
-    hearts_[index] = std::make_unique<MottoHeart>(app_, row, kHeartX, y, kHeartWidth, kHeartArea,
-                                                  rowHeight, holdsQuote(working_, number),
-                                                  [this, index] { toggle(index); });
+    hearts_[index] =
+        std::make_unique<MottoHeart>(app_, row, kHeartX, y, rowHeight, holdsQuote(working_, number),
+                                     [this, index] { toggle(index); });
 }
 
 void Motto1::toggle(size_t index) {

@@ -12,10 +12,10 @@ namespace app {
 
 class MottoHeart {
 public:
-    // A heart `width` wide centred at (x, y), its touch area `areaWidth`
-    // by `areaHeight`; `onRelease` runs when a touch ends on it.
-    MottoHeart(App& app, engine::Group& group, double x, double y, double width, double areaWidth,
-               double areaHeight, bool filled, std::function<void()> onRelease);
+    // A heart centred at (x, y) under a touch area 54 wide and `areaHeight`
+    // high; `onRelease` runs when a touch ends on it.
+    MottoHeart(App& app, engine::Group& group, double x, double y, double areaHeight, bool filled,
+               std::function<void()> onRelease);
 
     void setFilled(bool filled);
 
