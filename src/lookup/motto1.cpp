@@ -18,7 +18,7 @@ namespace {
 // The platform's size for text that names none.
 constexpr double kRowTextSize = 14;
 constexpr double kRowTextWidth = 270;
-constexpr double kHeartX = 292;
+constexpr double kHeartX = 299;
 
 }  // namespace
 
