@@ -12,6 +12,8 @@
 #include "lookup/dic.h"
 #include "lookup/dicOnline.h"
 #include "lookup/more.h"
+#include "lookup/motto.h"
+#include "lookup/motto1.h"
 #include "lookup/selectDic.h"
 #include "quiz/gameover.h"
 #include "quiz/gameover11.h"
@@ -91,6 +93,8 @@ const Entry kScreens[] = {
     {"selectDic", make<SelectDic>},      // the online dictionary of every look-up, auto-fill
     {"customWords", make<CustomWords>},  // the student's own words
     {"customWordsEdit", make<CustomWordsEdit>},  // an own word's phonetics and note
+    {"motto", make<Motto>},    // a quote at a time: its words, translation, heart, speech
+    {"motto1", make<Motto1>},  // the favourite quotes
 };
 
 }  // namespace

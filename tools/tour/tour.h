@@ -45,6 +45,7 @@ void combinedRoad(Tour& tour);
 void lookupRoad(Tour& tour);
 void quizRoad(Tour& tour);
 void dictionaryRoad(Tour& tour);
+void mottoRoad(Tour& tour);
 
 // The stretches of the road, in the order a student meets them; a new part of
 // the app adds its file and one line here.
@@ -63,6 +64,7 @@ inline constexpr Road kRoads[] = {
     lookupRoad,      // word lookup with a query, its card; essay list, reader, prompt
     quizRoad,        // quiz menu, four choices both ways, spelling, familiarity, results
     dictionaryRoad,  // online dictionary, the dictionary panel, choice, own word list, editor
+    mottoRoad,       // the quote screens: a quote, a favourite, the favourites list
 };
 
 }  // namespace tour

@@ -1,0 +1,34 @@
+#include "lookup/mottoHeart.h"
+
+#include "lib/btn.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kWidth = 30, kAreaWidth = 54;
+
+}  // namespace
+
+MottoHeart::MottoHeart(App& app, engine::Group& group, double x, double y, double areaHeight,
+                       bool filled, std::function<void()> onRelease) {
+    auto& e = app.engine;
+    const AppState& s = app.state;
+    const double height = kWidth * 0.8 * s.layout.a;
+    auto hearts = e.newGroup(group);
+    hearts->name = "mottoHeart";
+    e.newImage(*hearts, "images/heart.png", x, y, kWidth, height)->alpha = 0.8;
+    auto inside = e.newImage(*hearts, "images/heart1.png", x, y, kWidth, height);
+    inside->tint = s.theme.color();
+    inside->alpha = 0.6;
+    inside->name = "mottoHeartFilled";
+    filled_ = inside;
+    invisibleButton(app, *hearts, x, y, kAreaWidth, areaHeight, std::move(onRelease));
+    setFilled(filled);
+}
+
+void MottoHeart::setFilled(bool filled) {
+    if (auto inside = filled_.lock()) inside->isVisible = filled;
+}
+
+}  // namespace app
