@@ -3,6 +3,7 @@
 // the tap mode and the way to the results.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "core/strings.h"
@@ -181,6 +182,40 @@ TEST(PastExam, WithoutTheFileTheFirstHeartTapCreatesIt) {
     const json map = json::parse(*h.document("pastExam.json"));
     ASSERT_EQ(map.size(), 1u);
     EXPECT_TRUE(map.begin().key() == "2_111_1" || map.begin().key() == "2_111_2");
+}
+
+TEST(PastExam, AHeartWhoseSaveFailsShowsWhatTheFileHolds) {
+    Harness h;
+    // A folder where the map should be: nothing can be saved over it.
+    std::filesystem::create_directories(h.documentsDir() / "pastExam.json" / "x");
+    std::filesystem::create_directories(h.documentsDir() / "pastExam.json.bad" / "x");
+    useBank(h, smallBank());
+    startYearSet(h, 1, "111 學年度");
+    ASSERT_TRUE(h.tapNamed("oldBankHeartButton"));
+    EXPECT_DOUBLE_EQ(alphaOf(h, "oldBankHeartFilled"), 0.01);
+    EXPECT_TRUE(std::filesystem::is_directory(h.documentsDir() / "pastExam.json"));
+}
+
+// A bank the data does not hold, or bookmarks gone since the list was
+// drawn: the quiz opens without a question and still ends.
+TEST(PastExam, ARunWithoutQuestionsOpensEmptyAndEnds) {
+    for (bool random : {true, false}) {
+        SCOPED_TRACE(random ? "random test of a missing bank" : "bookmarks gone");
+        Harness h;
+        useBank(h, smallBank());
+        h.app->state.exams.selectType = random ? 7 : 1;
+        auto& ob = app::exams::oldBankState(*h.app);
+        go(h, "pastExam0");
+        ob.selectYear = random ? 0 : 1;
+        ob.saveMode = !random;
+        go(h, "pastExam");
+        ASSERT_EQ(h.scene(), "pastExam");
+        EXPECT_TRUE(options(h).empty());
+        EXPECT_EQ(h.app->state.quiz.wordsCount, 0);
+        ASSERT_TRUE(h.tapNamed("finish"));
+        h.advance(400);
+        EXPECT_EQ(h.scene(), "gameover");
+    }
 }
 
 TEST(PastExam, TranslationFillsTheBlankWithTheRightOptionWhateverTheAnswer) {
