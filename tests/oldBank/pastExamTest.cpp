@@ -55,6 +55,16 @@ double alphaOf(Harness& h, const std::string& name) {
     return found.empty() ? -1 : found.back()->alpha;
 }
 
+// "結 束": the results of the run with its size and counts.
+void finish(Harness& h, int wordsCount, int right, int wrong) {
+    ASSERT_TRUE(h.tapNamed("finish"));
+    h.advance(400);
+    EXPECT_EQ(h.scene(), "gameover");
+    EXPECT_EQ(h.app->state.quiz.wordsCount, wordsCount);
+    EXPECT_EQ(h.app->state.quiz.rightNum, right);
+    EXPECT_EQ(h.app->state.quiz.wrongNum, wrong);
+}
+
 void startYearSet(Harness& h, int bank, const std::string& row) {
     openYearList(h, bank);
     ASSERT_TRUE(h.tapText(row));
@@ -95,12 +105,7 @@ TEST(PastExam, AYearSetRunShowsEachQuestionOnceAndCountsOnlyFirstAnswers) {
     EXPECT_EQ(seen, (std::set<std::string>{"a1", "a2", "a3"}));
     h.tapNamed("next");
     EXPECT_TRUE(h.shows("3/3")) << "hidden, it takes no tap";
-    ASSERT_TRUE(h.tapNamed("finish"));
-    h.advance(400);
-    EXPECT_EQ(h.scene(), "gameover");
-    EXPECT_EQ(h.app->state.quiz.wordsCount, 3);
-    EXPECT_EQ(h.app->state.quiz.rightNum, 1);
-    EXPECT_EQ(h.app->state.quiz.wrongNum, 2);
+    finish(h, 3, 1, 2);
 }
 
 TEST(PastExam, FinishingEarlyCountsTheAnsweredOutOfTheWholeRun) {
@@ -109,12 +114,7 @@ TEST(PastExam, FinishingEarlyCountsTheAnsweredOutOfTheWholeRun) {
     startYearSet(h, 1, "110 學年度");
     tapOption(h, false);
     ASSERT_TRUE(h.tapNamed("next"));
-    ASSERT_TRUE(h.tapNamed("finish"));
-    h.advance(400);
-    EXPECT_EQ(h.scene(), "gameover");
-    EXPECT_EQ(h.app->state.quiz.wordsCount, 3);
-    EXPECT_EQ(h.app->state.quiz.rightNum, 0);
-    EXPECT_EQ(h.app->state.quiz.wrongNum, 1);
+    finish(h, 3, 0, 1);
 }
 
 TEST(PastExam, OptionsFillTheSlotsFromTheTopAndShowOnlyTheQuestionsOwn) {
@@ -211,10 +211,7 @@ TEST(PastExam, ARunWithoutQuestionsOpensEmptyAndEnds) {
         go(h, "pastExam");
         ASSERT_EQ(h.scene(), "pastExam");
         EXPECT_TRUE(options(h).empty());
-        EXPECT_EQ(h.app->state.quiz.wordsCount, 0);
-        ASSERT_TRUE(h.tapNamed("finish"));
-        h.advance(400);
-        EXPECT_EQ(h.scene(), "gameover");
+        finish(h, 0, 0, 0);
     }
 }
 
