@@ -1,5 +1,7 @@
 #include "exams/oldBank.h"
 
+#include <simdjson.h>
+
 #include <cmath>
 #include <limits>
 
@@ -14,27 +16,34 @@ namespace {
 constexpr std::string_view kLetters = "ABCDE";
 
 // A whole number that a long holds; none for anything else.
-std::optional<long> wholeNumber(const json& value) {
-    if (!value.is_number()) return std::nullopt;
-    const double v = value.get<double>();
+std::optional<long> wholeNumber(simdjson::dom::element value) {
+    double v = 0;
+    if (!value.is_number() || value.get_double().get(v)) return std::nullopt;
     if (!std::isfinite(v) || v != std::floor(v) || std::abs(v) > 1e15) return std::nullopt;
     return static_cast<long>(v);
 }
 
-std::string textOf(const json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+std::optional<long> wholeNumber(simdjson::dom::object object, std::string_view key) {
+    simdjson::dom::element value;
+    if (object.at_key(key).get(value)) return std::nullopt;
+    return wholeNumber(value);
+}
+
+std::optional<std::string> textOf(simdjson::dom::object object, std::string_view key) {
+    std::string_view text;
+    if (object.at_key(key).get_string().get(text)) return std::nullopt;
+    return std::string(text);
 }
 
 // "R" as a letter "A" to "E" or as a number 1 to 5.
-std::optional<size_t> rightOption(const json& r) {
-    if (r.is_string()) {
-        const std::string letter = r.get<std::string>();
-        const size_t at = letter.size() == 1 ? kLetters.find(letter[0]) : std::string_view::npos;
+std::optional<size_t> rightOption(simdjson::dom::object object) {
+    if (auto letter = textOf(object, "R")) {
+        const size_t at =
+            letter->size() == 1 ? kLetters.find((*letter)[0]) : std::string_view::npos;
         if (at != std::string_view::npos) return at;
         return std::nullopt;
     }
-    if (auto n = wholeNumber(r); n && *n >= 1 && *n <= static_cast<long>(kSlots))
+    if (auto n = wholeNumber(object, "R"); n && *n >= 1 && *n <= static_cast<long>(kSlots))
         return static_cast<size_t>(*n - 1);
     return std::nullopt;
 }
@@ -46,26 +55,32 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 }  // namespace
 
+// simdjson, as for the word books: the bank is decoded afresh at every visit
+// of the year list, which took 0.27 of a frame for 1,500 questions with
+// nlohmann's parser and takes 0.12 with this one (bench/oldBankBench).
 std::vector<BankQuestionPtr> decode(std::string_view text) {
     std::vector<BankQuestionPtr> out;
-    const json data = json::parse(text, nullptr, false);
-    if (!data.is_array()) return out;
-    for (const json& item : data) {
-        if (!item.is_object()) continue;
-        auto unit = item.contains("unit") ? wholeNumber(item["unit"]) : std::nullopt;
-        auto year = item.contains("ZZ") ? wholeNumber(item["ZZ"]) : std::nullopt;
-        auto stem = item.find("Q");
-        if (!unit || !year || stem == item.end() || !stem->is_string()) continue;
-        if (*unit < std::numeric_limits<int>::min() || *unit > std::numeric_limits<int>::max())
+    simdjson::dom::parser parser;
+    const simdjson::padded_string padded(text);
+    simdjson::dom::array items;
+    if (parser.parse(padded).get_array().get(items)) return out;
+    for (simdjson::dom::element item : items) {
+        simdjson::dom::object object;
+        if (item.get_object().get(object)) continue;
+        const auto unit = wholeNumber(object, "unit");
+        const auto year = wholeNumber(object, "ZZ");
+        auto stem = textOf(object, "Q");
+        if (!unit || !year || !stem || *unit < std::numeric_limits<int>::min() ||
+            *unit > std::numeric_limits<int>::max())
             continue;
         auto q = std::make_shared<BankQuestion>();
-        q->Z = textOf(item, "Z");
+        q->Z = textOf(object, "Z").value_or("");
         q->ZZ = *year;
         q->unit = static_cast<int>(*unit);
-        q->Q = stem->get<std::string>();
+        q->Q = std::move(*stem);
         for (size_t k = 0; k < kSlots; ++k)
-            q->options[k] = textOf(item, std::string(1, kLetters[k]).c_str());
-        if (auto r = item.find("R"); r != item.end()) q->right = rightOption(*r);
+            q->options[k] = textOf(object, kLetters.substr(k, 1)).value_or("");
+        q->right = rightOption(object);
         out.push_back(std::move(q));
     }
     return out;

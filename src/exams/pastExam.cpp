@@ -1,6 +1,5 @@
 #include "exams/pastExam.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/jsonTable.h"
@@ -116,12 +115,10 @@ void PastExam::addBottomBar() {
 
     auto picture = e.newImage(view(), modePicture(tapMode_), 125, y, 26, 26 * app_.state.layout.a);
     picture->name = "tapModePicture";
-    modeSwitch_ =
-        invisibleButton(app_, view(), 125, y, 44, 40, [this, weak = std::weak_ptr(picture)] {
-            switchMode();
-            if (auto p = weak.lock()) p->path = modePicture(tapMode_);
-        });
-    modeSwitch_->name = "tapMode";
+    invisibleButton(app_, view(), 125, y, 44, 40, [this, weak = std::weak_ptr(picture)] {
+        switchMode();
+        if (auto p = weak.lock()) p->path = modePicture(tapMode_);
+    })->name = "tapMode";
 
     next_ = btn1(
         app_, "下一題", 270, y, 80, 35, [this](const TouchEvent&) { showNext(); }, view());

@@ -53,7 +53,6 @@ private:
     std::shared_ptr<engine::RoundedRect> highlight_;
     std::shared_ptr<engine::Image> rightMark_, wrongMark_;
     std::shared_ptr<engine::Button> next_, translate_;
-    std::shared_ptr<engine::Button> modeSwitch_;
 };
 
 }  // namespace app::exams
