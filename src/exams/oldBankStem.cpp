@@ -110,6 +110,12 @@ double stemWordLayout(App& app, const std::string& text, double left, double y, 
     std::vector<std::shared_ptr<engine::Button>> buttons;
     std::vector<double> widths;
     for (const StemPiece& piece : pieces) {
+        // A line feed shows nothing and takes no tap: only its place counts.
+        if (piece.text.empty()) {
+            buttons.push_back(nullptr);
+            widths.push_back(0);
+            continue;
+        }
         std::string word = piece.text;
         removeAll(word, " ");
         auto button = engine::Button::make(
@@ -123,11 +129,12 @@ double stemWordLayout(App& app, const std::string& text, double left, double y, 
              .onRelease = [onTap, word](const engine::TouchEvent&) { onTap(word); }});
         button->labelText()->anchorX = 0;
         button->name = "stemWord";
-        widths.push_back(piece.text.empty() ? 0 : button->labelText()->width());
+        widths.push_back(button->labelText()->width());
         buttons.push_back(std::move(button));
     }
     const auto places = placePieces(pieces, widths, left, y, width, 20 * s.layout.a);
     for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i]) continue;
         buttons[i]->x = places[i].x;
         buttons[i]->y = places[i].y;
     }

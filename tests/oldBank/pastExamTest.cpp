@@ -282,6 +282,39 @@ TEST(PastExam, TheTapModeSpeaksOrLooksUpAndIsKept) {
     EXPECT_EQ(h.app->loadRecord("effectMode"), "1");
 }
 
+// The stem's marks as the screen shows them: red, italics, new lines.
+TEST(PastExam, TheStemShowsItsMarks) {
+    json q = question(1, 100, "m", "A");
+    q["Q"] = "A: The *big* dog? \n B: It _ Vol. 2 *now*.";
+    Harness h;
+    useBank(h, json::array({q}));
+    startYearSet(h, 1, "100 學年度");
+    struct Seen {
+        std::string text;
+        bool red, italic;
+        double y;
+    };
+    std::vector<Seen> seen;
+    for (const auto& o : h.findNamed("stemWord")) {
+        auto label = std::static_pointer_cast<engine::Button>(o)->labelText();
+        seen.push_back({label->text(), label->fill && label->fill->r == 1 && label->fill->g == 0,
+                        label->font().name == "Times-Italic", o->y});
+    }
+    ASSERT_EQ(seen.size(), 12u) << "the line feed shows nothing";
+    EXPECT_EQ(seen[2].text, "big ");
+    EXPECT_TRUE(seen[2].red);
+    EXPECT_FALSE(seen[2].italic);
+    EXPECT_GT(seen[4].y, seen[3].y) << "B: starts a new line";
+    EXPECT_EQ(seen[4].text, "B: ");
+    EXPECT_EQ(seen[7].text, "Vol. ");
+    EXPECT_TRUE(seen[7].italic);
+    EXPECT_EQ(seen[8].text, "2 ");
+    EXPECT_EQ(seen[9].text, "now. ") << "after Vol. a star is only removed";
+    EXPECT_TRUE(seen[9].italic);
+    EXPECT_FALSE(seen[9].red);
+    EXPECT_FALSE(seen[0].italic);
+}
+
 TEST(PastExam, TheBackArrowEndsTheRunWithoutResults) {
     Harness h;
     useBank(h, smallBank());

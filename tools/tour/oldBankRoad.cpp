@@ -35,14 +35,19 @@ void oldBankRoad(Tour& tour) {
     h.tapText("學測字彙題庫");
     tour.shot(h, "pastExam0-light");
 
+    // 112's four questions show a bracket, a dialogue's line feeds, a
+    // volume's italics and a starred word in red.
     h.tapText("112 學年度");
-    tour.shot(h, "pastExam-question");
-    // Answers until one is wrong, the later ones on after "下一題".
-    while (h.app->state.quiz.wrongNum == 0) {
+    bool wrongShown = false;
+    for (int n = 1; n <= h.app->state.quiz.wordsCount; ++n) {
+        tour.shot(h, "pastExam-question-" + std::to_string(n));
         tapTopOption(h);
-        if (h.app->state.quiz.wrongNum == 0 && !h.tapNamed("next")) break;
+        if (!wrongShown && h.app->state.quiz.wrongNum > 0) {
+            tour.shot(h, "pastExam-wrong");
+            wrongShown = true;
+        }
+        h.tapNamed("next");
     }
-    tour.shot(h, "pastExam-wrong");
     h.tapNamed("finish");
     tour.shot(h, "pastExam-gameover");
     h.tapText("確 認");
