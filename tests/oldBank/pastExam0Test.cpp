@@ -117,16 +117,22 @@ TEST(PastExam0, RowHeartAndRandomTestStartTheirRuns) {
     }
 }
 
-TEST(PastExam0, ADragThatStartsOnARowScrollsAndStartsNothing) {
-    Harness h;
-    useBank(h, longBank(20));
-    openYearList(h, 1);
-    const auto label = h.findText("102 學年度");
-    ASSERT_TRUE(label);
-    h.drag({160, 300}, {160, 120});
-    h.advance(600);
-    EXPECT_EQ(h.scene(), "pastExam0");
-    EXPECT_LT(list(h).contentOffsetY(), -100);
+TEST(PastExam0, ADragThatStartsOnARowOrItsHeartScrollsAndStartsNothing) {
+    for (bool onHeart : {false, true}) {
+        SCOPED_TRACE(onHeart ? "heart" : "row");
+        Harness h(withBookmarks({{"1_103_1", 1}}));
+        useBank(h, longBank(20));
+        openYearList(h, 1);
+        auto hearts = h.findNamed("bookmarkRun");
+        ASSERT_EQ(hearts.size(), 1u);
+        const engine::Point start = onHeart
+                                        ? engine::Point{290, hearts[0]->contentBounds().yMin + 5}
+                                        : engine::Point{160, 300};
+        h.drag(start, {start.x, start.y - 150});
+        h.advance(600);
+        EXPECT_EQ(h.scene(), "pastExam0");
+        EXPECT_LT(list(h).contentOffsetY(), -100);
+    }
 }
 
 TEST(PastExam0, EachBankKeepsItsOwnScrollOffset) {
