@@ -282,6 +282,26 @@ TEST(PastExam, TheTapModeSpeaksOrLooksUpAndIsKept) {
     EXPECT_EQ(h.app->loadRecord("effectMode"), "1");
 }
 
+// "effectMode" 2 looks up; never set ("0"), 1 or anything else speaks.
+TEST(PastExam, TheStoredTapModeAndItsPicture) {
+    struct Case {
+        const char* stored;
+        const char* picture;
+    };
+    for (Case c : {Case{"0", "image/voice1.png"},
+                   {"1", "image/voice1.png"},
+                   {"2", "images/magnifier.png"},
+                   {"7", "image/voice1.png"},
+                   {"x", "image/voice1.png"}}) {
+        SCOPED_TRACE(c.stored);
+        Harness h(HarnessOptions{.documents = {{"effectMode", c.stored}}});
+        useBank(h, smallBank());
+        startYearSet(h, 1, "111 學年度");
+        EXPECT_EQ(std::static_pointer_cast<engine::Image>(h.findNamed("tapModePicture")[0])->path,
+                  c.picture);
+    }
+}
+
 // The stem's marks as the screen shows them: red, italics, new lines.
 TEST(PastExam, TheStemShowsItsMarks) {
     json q = question(1, 100, "m", "A");
