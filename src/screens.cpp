@@ -2,6 +2,8 @@
 
 #include "essays/articles.h"
 #include "essays/articles1.h"
+#include "exams/pastExam.h"
+#include "exams/pastExam0.h"
 #include "exams/pastExamGameover.h"
 #include "exams/pastExamPage1.h"
 #include "exams/pastExamPage2.h"
@@ -77,6 +79,8 @@ const Entry kScreens[] = {
     {"pastExamStatistics", make<PastExamStatistics>},     // the attempts at a section
     {"pastExamQuiz", make<exams::PastExamQuiz>},          // a past-exam run's questions
     {"pastExamGameover", make<exams::PastExamGameover>},  // its results and their record
+    {"pastExam0", make<exams::PastExam0>},  // the old question bank's year sets of one bank
+    {"pastExam", make<exams::PastExam>},    // an old-bank run, ending on gameover
     // The combined word list of a book's 35-word units, bookmarks and custom
     // unit, and its two variants. No screen of the app goes to them.
     {"words - 複製 (2)", make<WordsCopy2>},

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the word books that ship in bundle/data and the school server's content folder,
-and the past-exam data compiled into the app (src/exams/data).
+and the past-exam data compiled into the app (src/exams/data, and the old question bank
+src/exams/bank/oldBank.json beside it).
 
 Usage: tools/content-check.py [--exams EXAM_DATA_DIR] [BUNDLE_DATA_DIR [SERVER_CONTENT_DIR]]
 
@@ -249,6 +250,8 @@ def main(argv):
         check_sync(shipped_dir, shipped, server_dir, served, report)
 
     questions = exam_check.check_exams(exams_dir, report)
+    old_bank = os.path.join(os.path.dirname(exams_dir), "bank", "oldBank.json")
+    questions += exam_check.check_old_bank(old_bank, report)
 
     for problem in report.problems:
         print(problem)

@@ -352,3 +352,81 @@ def check_exams(folder, report):
         if not shown:
             report.add(folder, "no question shows the case: %s" % case)
     return total
+
+
+# The old question bank: one array of vocabulary questions, the banks 1 to 4 one after another.
+OLD_BANK_KEYS = {"Z", "ZZ", "unit", "Q", "A", "B", "C", "D", "E", "R"}
+OLD_BANK_MARKS = {"a starred word": "*", "Vol. ": "Vol. ", "a full-width semicolon": "；",
+                  "a bracket": "(", "a line feed": "\n"}
+
+
+def year_sets(questions):
+    """The year sets of each bank as the year list groups them: {bank: [year, ...]}."""
+    banks, previous = {}, None
+    for q in questions:
+        opens_bank = previous is None or q["unit"] != previous["unit"]
+        if opens_bank or q["ZZ"] != previous["ZZ"]:
+            banks.setdefault(q["unit"], []).append(q["ZZ"])
+        previous = q
+    return banks
+
+
+def check_old_bank(path, report):
+    """Checks the old question bank's file; returns the number of its questions."""
+    questions, _ = read_json(path, report)
+    if questions is None:
+        return 0
+    if not isinstance(questions, list):
+        report.add(path, "is not an array")
+        return 0
+    good = []
+    for where, q in objects(path, questions, report):
+        problems = []
+        for key in sorted(set(q) - OLD_BANK_KEYS):
+            problems.append("unknown key %s" % key)
+        if not isinstance(q.get("Z"), str) or not q.get("Z"):
+            problems.append("Z is no exam name")
+        if not is_number(q.get("ZZ")) or q["ZZ"] != int(q["ZZ"]):
+            problems.append("ZZ is no whole year")
+        if q.get("unit") not in (1, 2, 3, 4) or isinstance(q.get("unit"), bool):
+            problems.append("unit is no bank 1 to 4")
+        if not isinstance(q.get("Q"), str) or "_" not in q["Q"]:
+            problems.append("Q has no blank")
+        letters = "ABCDE" if "E" in q else "ABCD"
+        texts = [q.get(letter) for letter in letters]
+        if any(not isinstance(t, str) or not t.strip() for t in texts):
+            problems.append("an option of %s is empty or no text" % letters)
+        elif len(set(texts)) != len(texts):
+            problems.append("two options read the same")
+        r = q.get("R")
+        valid = (isinstance(r, str) and len(r) == 1 and r in letters) or (
+            is_number(r) and not isinstance(r, str) and r == int(r) and 1 <= r <= len(letters))
+        if not valid:
+            problems.append("R names no option of %s" % letters)
+        for problem in problems:
+            report.add(where, problem)
+        if not problems:
+            good.append(q)
+    banks = [q["unit"] for q in good]
+    runs = [b for i, b in enumerate(banks) if i == 0 or b != banks[i - 1]]
+    if runs != list(range(1, len(runs) + 1)):
+        report.add(path, "the banks are not 1, 2, ... one unbroken run each: %s" % runs)
+    sets = year_sets(good)
+    if len(sets.get(1, [])) < 12:
+        report.add(path, "bank 1 has fewer than 12 year sets: its list does not scroll")
+    if len(sets.get(4, [])) < 6:
+        report.add(path, "bank 4 has fewer than 6 year sets: no row reads (基測)")
+    if not any(sets.get(b) and sets.get(b - 1) and sets[b][0] == sets[b - 1][-1] for b in sets):
+        report.add(path, "no bank opens on the last year of the bank before")
+    cases = {
+        "a question without E": any("E" not in q for q in good),
+        "a question with E": any("E" in q for q in good),
+        "R as a letter": any(isinstance(q["R"], str) for q in good),
+        "R as a number": any(not isinstance(q["R"], str) for q in good),
+    }
+    for name, mark in OLD_BANK_MARKS.items():
+        cases["a stem with " + name] = any(mark in q["Q"] for q in good)
+    for case, shown in cases.items():
+        if not shown:
+            report.add(path, "no question shows the case: %s" % case)
+    return len(good)

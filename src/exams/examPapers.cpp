@@ -1,5 +1,7 @@
 #include "exams/examPapers.h"
 
+#include "lib/pastExamBookmarks.h"
+
 namespace app::exams {
 
 std::vector<Paper> papersOf(const QuestionList& questions) {
@@ -31,9 +33,7 @@ QuestionList runList(const Paper& paper) {
 
 bool isBookmarked(const Question& q, const nlohmann::json& bookmarks) {
     const std::string id = q.id();
-    if (id.empty() || !bookmarks.is_object()) return false;
-    auto mark = bookmarks.find(id);
-    return mark != bookmarks.end() && mark->is_number() && *mark == 1;
+    return !id.empty() && pastExamBookmarks::check(bookmarks, id);
 }
 
 int bookmarkCount(const Paper& paper, const nlohmann::json& bookmarks) {

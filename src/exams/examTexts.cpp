@@ -14,6 +14,7 @@ std::string_view exam3();
 std::string_view exam4();
 std::string_view exam5();
 std::string_view exam6();
+std::string_view oldBank();
 }  // namespace app::embedded
 
 namespace app::exams {
@@ -30,6 +31,7 @@ std::string_view embeddedText(std::string_view name) {
         {"exam4", &embedded::exam4},
         {"exam5", &embedded::exam5},
         {"exam6", &embedded::exam6},
+        {"oldBank", &embedded::oldBank},
     };
     for (const auto& [n, text] : kTexts)
         if (n == name) return text();

@@ -1,5 +1,6 @@
 // The JSON texts of the past exams that are compiled into the app (the files
-// of src/exams/data, embedded by the build).
+// of src/exams/data, and the old question bank src/exams/bank/oldBank.json,
+// embedded by the build).
 #pragma once
 
 #include <string_view>

@@ -68,8 +68,11 @@ std::string translationSentence(const Question& q) {
 }
 
 std::string translationAddress(const App& app, const Question& q) {
-    return *libWebView::dictionaryAddress(app, kTranslationPage) +
-           string::urlEncode(translationSentence(q));
+    return translationAddress(app, translationSentence(q));
+}
+
+std::string translationAddress(const App& app, const std::string& sentence) {
+    return *libWebView::dictionaryAddress(app, kTranslationPage) + string::urlEncode(sentence);
 }
 
 std::string errorReportAddress(const App& app, const Question& q) {

@@ -24,6 +24,8 @@ std::string translationSentence(const Question& q);
 // "language" asks for (1: Simplified Chinese, else Traditional), the
 // sentence encoded as string.urlEncode does.
 std::string translationAddress(const App& app, const Question& q);
+// The translation page for any sentence, in the same form.
+std::string translationAddress(const App& app, const std::string& sentence);
 
 // The hosted error-report form (the setting "errorReportFormUrl") with the
 // question id in its pre-fill query, encoded as a query value: ids of

@@ -1,12 +1,10 @@
 #include "lib/savePastExamNew.h"
 
-#include "core/jsonTable.h"
 #include "engine/widgets/button.h"
+#include "lib/pastExamBookmarks.h"
 #include "lib/scrollHandOff.h"
 
 namespace app::savePastExamNew {
-
-using json = nlohmann::json;
 
 namespace {
 
@@ -17,23 +15,11 @@ struct LastHeart {
 
 void toggle(App& app, const std::string& key, const std::weak_ptr<engine::Image>& filled) {
     if (key.empty()) return;
-    json map = loadJsonMap(app, kFile);
-    const bool was = check(map, key);
-    if (was) {
-        map.erase(key);
-    } else {
-        map[key] = 1;
-    }
-    const bool now = saveJsonMap(app, kFile, map) ? !was : was;
+    const bool now = pastExamBookmarks::toggle(app, key);
     if (auto heart = filled.lock()) heart->alpha = now ? 0.8 : 0;
 }
 
 }  // namespace
-
-bool check(const json& map, const std::string& key) {
-    auto it = map.find(key);
-    return it != map.end() && it->is_number() && it->get<double>() == 1;
-}
 
 void addBtn(App& app, const std::string& key, engine::Group& group, double x, double y,
             engine::ScrollView* scroller) {
@@ -50,7 +36,7 @@ void addBtn(App& app, const std::string& key, engine::Group& group, double x, do
     e.newImage(*heart, "images/heart.png", 0, 0, 27, height)->alpha = 0.8;
     auto filled = e.newImage(*heart, "images/heart1.png", 0, 0, 27, height);
     filled->tint = s.theme.color(0.6);
-    filled->alpha = !key.empty() && check(loadJsonMap(app, kFile), key) ? 1 : 0.01;
+    filled->alpha = !key.empty() && pastExamBookmarks::isBookmarked(app, key) ? 1 : 0.01;
     filled->name = "pastExamHeartFilled";
 
     engine::Button::make(e, *heart,

@@ -1,11 +1,8 @@
 // The past-exam bookmark heart: one heart at a time, for the question on the
 // question screen, kept in the bookmark map pastExam.json (question id -> 1;
-// removing the bookmark removes the key). The old question bank keeps keys
-// of its own in the same file, so the map is always changed key by key and
-// saved whole with everything else it holds.
+// removing the bookmark removes the key; lib/pastExamBookmarks.h).
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/app.h"
@@ -13,11 +10,6 @@
 #include "engine/widgets/scrollView.h"
 
 namespace app::savePastExamNew {
-
-inline constexpr const char* kFile = "pastExam.json";
-
-// Whether the map bookmarks `key`: its value is the number 1.
-bool check(const nlohmann::json& map, const std::string& key);
 
 // Draws the heart of the question whose id is `key` into `group`, centred at
 // (x, y), and removes the heart made before if it still exists. The filled

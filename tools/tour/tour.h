@@ -46,6 +46,7 @@ void lookupRoad(Tour& tour);
 void quizRoad(Tour& tour);
 void dictionaryRoad(Tour& tour);
 void mottoRoad(Tour& tour);
+void oldBankRoad(Tour& tour);
 
 // The stretches of the road, in the order a student meets them; a new part of
 // the app adds its file and one line here.
@@ -58,6 +59,7 @@ inline constexpr Road kRoads[] = {
     webRoad,         // the web overlay and its chooser, the feedback form
     cardRoad,        // the word card: light, dark, note, familiarity, note editor
     settingRoad,     // menu 其它功能, settings and colour picker, toolbar, overlay forms
+    oldBankRoad,     // the old question bank: year lists, a question, a wrong answer, results
     examChoiceRoad,  // past exams: kinds and sections, a section's papers, its attempts
     examQuizRoad,    // past-exam questions: passages, pictures, tools; the results
     combinedRoad,    // the combined word list, its pages and variants; the variant list and cards
