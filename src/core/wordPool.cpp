@@ -53,6 +53,11 @@ const std::vector<PoolBook>& WordPool::books(App& app, const std::vector<std::st
         decoded[changed[i]] = std::move(*read[i]);
     }
     decoded_ = std::move(decoded);
+    // A keystroke asks again and again: with no book changed the list handed
+    // out last holds the same records, and copying every book's list anew
+    // would cost more than the search that reads it.
+    if (changed.empty() && titles == titles_) return books_;
+    titles_ = titles;
     books_.clear();
     for (const std::string& title : titles) {
         auto book = decoded_.find(title);

@@ -42,6 +42,8 @@ private:
     static std::optional<Decoded> decode(const std::string& path);
 
     std::map<std::string, Decoded> decoded_;
+    // The titles asked for last and the books handed out for them.
+    std::vector<std::string> titles_;
     std::vector<PoolBook> books_;
 };
 

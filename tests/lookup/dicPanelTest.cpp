@@ -287,6 +287,11 @@ TEST_F(DicPanel, TypingListsThirtyMatchesOverTheBooksWithTheTypedBeginningInRed)
     }
     field->submit();
     EXPECT_FALSE(field->focused) << "the return key hides the keyboard";
+    field->type("st");
+    ASSERT_TRUE(field->focused);
+    h.drag({160, 400}, {160, 200});
+    EXPECT_FALSE(field->focused) << "dragging the list hides it";
+    EXPECT_EQ(hostTaps, 0);
     field->type("");
     EXPECT_TRUE(h.shows("請輸入搜尋單字"));
     EXPECT_EQ(clearAlpha(), 0);

@@ -19,8 +19,8 @@ TEST(WordPool, HoldsTheBookDecodersRecordsWithTheirPositions) {
     // Skipped: the missing book, the one that is no array, and the one that
     // is none to the book decoder either (a file cut off). A book that starts
     // with a byte-order mark is a book.
-    EXPECT_EQ(listed, (std::vector<std::string>{"基礎 一", "進階 二", "斷檔", "雜項", "進階 二",
-                                                "BOM檔"}));
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"基礎 一", "進階 二", "斷檔", "雜項", "進階 二", "BOM檔"}));
     EXPECT_EQ(h.system.logLines,
               (std::vector<std::string>{"Book not found: 缺檔", "Could not read book: 壞檔",
                                         "Could not read book: 截檔"}));
@@ -55,4 +55,22 @@ TEST(WordPool, KeepsItsRecordsUntilTheirFileChanges) {
     EXPECT_NE(books[1].words[0], second);
     EXPECT_EQ(books[1].words[0]->C, "(n.) 新的斑馬");
     EXPECT_EQ(books[1].words[0]->Num, 1);
+}
+
+TEST(WordPool, HandsOutTheBooksOfTheTitlesAskedForEachTime) {
+    Harness h(options());
+    writeBooks(h);
+    app::WordPool pool;
+    auto listed = [&](const std::vector<std::string>& asked) {
+        std::vector<std::string> out;
+        for (const app::PoolBook& book : pool.books(*h.app, asked)) out.push_back(book.title);
+        return out;
+    };
+    const std::vector<std::string> two = {"基礎 一", "進階 二"};
+    EXPECT_EQ(listed(two), two);
+    EXPECT_EQ(listed(two), two);
+    EXPECT_EQ(listed({"進階 二"}), std::vector<std::string>{"進階 二"});
+    EXPECT_EQ(listed(two), two);
+    std::filesystem::remove(h.documentsDir() / "data/基礎 一.json");
+    EXPECT_EQ(listed(two), std::vector<std::string>{"進階 二"}) << "a book whose file went";
 }
