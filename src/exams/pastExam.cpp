@@ -4,12 +4,12 @@
 
 #include "core/jsonTable.h"
 #include "exams/oldBankState.h"
-#include "exams/oldBankStem.h"
 #include "exams/questionTools.h"
 #include "lib/btn.h"
 #include "lib/libWebView.h"
 #include "lib/pastExamBookmarks.h"
 #include "lib/savePastExam.h"
+#include "lib/serifWords.h"
 #include "lib/topBar.h"
 #include "lib/webDictionary.h"
 #include "lib/wordsSound.h"
@@ -159,9 +159,9 @@ void PastExam::showNext() {
     const double top = s.layout.topBgY0 + s.layout.topBgY;
     auto box = app_.engine.newRoundedRect(*stem, 160, 0, 310, 0, 8);
     box->fill = s.theme.color(0.15);
-    const double lastY = oldBank::stemWordLayout(
-        app_, question_->Q + oldBank::yearSuffix(*question_), 10, top + 24 * s.layout.a, 300, *stem,
-        [this](const std::string& word) { tapWord(word); });
+    const double lastY = serifWords::layOut(app_, question_->Q + oldBank::yearSuffix(*question_),
+                                            10, top + 24 * s.layout.a, 300, *stem, "stemWord",
+                                            [this](const std::string& word) { tapWord(word); });
     const double bottom = lastY + 14 * s.layout.a;
     box->y = (top + 4 + bottom) / 2;
     box->setSize(310, bottom - top - 4);
@@ -226,7 +226,7 @@ void PastExam::tapSlot(size_t slot) {
 void PastExam::tapWord(const std::string& word) {
     if (!lookUpMode()) {
         wordsSound1(app_, word);
-    } else if (oldBank::opensDictionary(word)) {
+    } else if (serifWords::opensDictionary(word)) {
         webDictionary(app_, word, &view());
     }
 }

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "lookup/mottoFavourites.h"
-#include "lookup/mottoLayout.h"
 #include "lookup/quotes.h"
 
 using json = nlohmann::json;
@@ -136,56 +135,6 @@ TEST(Favourites, RowsAreTheQuotesOfTheListInFileOrderEachOnce) {
     EXPECT_TRUE(app::holdsQuote(list, 3));
     EXPECT_FALSE(app::holdsQuote(list, 2)) << "a text is no number";
     EXPECT_TRUE(app::favouriteQuotes(json::array(), 10).empty());
-}
-
-std::vector<std::string> labels(const std::vector<app::QuotePiece>& pieces) {
-    std::vector<std::string> out;
-    for (const auto& p : pieces) out.push_back(p.lineBreak ? "<br>" : p.label);
-    return out;
-}
-
-TEST(QuoteLayout, PiecesKeepTheirSpaceAndParenthesesBeginOne) {
-    using V = std::vector<std::string>;
-    EXPECT_EQ(labels(app::quotePieces("Silence is gold (old saying)")),
-              (V{"Silence ", "is ", "gold ", " ", "(old ", "saying) "}));
-    EXPECT_EQ(labels(app::quotePieces("Speech is silver；silence _.")),
-              (V{"Speech ", "is ", "silver; ", "silence ", "_____. "}));
-    EXPECT_EQ(labels(app::quotePieces("rise, \n makes")), (V{"rise, ", "<br>", "makes "}));
-}
-
-TEST(QuoteLayout, StarsMakeRedWithoutStopsUntilTheSourceInItalics) {
-    auto pieces = app::quotePieces("Haste *makes, *waste. Wise. (Almanack, Vol. *7.) *end");
-    struct Look {
-        std::string label;
-        bool red, italic;
-    };
-    std::vector<Look> expected = {
-        {"Haste ", false, false}, {"makes ", true, false}, {"waste ", true, false},
-        {"Wise. ", false, false}, {" ", false, false},     {"(Almanack, ", false, false},
-        {"Vol. ", false, true},   {"7.) ", false, true},   {"end ", false, true},
-    };
-    ASSERT_EQ(pieces.size(), expected.size());
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        SCOPED_TRACE(expected[i].label);
-        EXPECT_EQ(pieces[i].label, expected[i].label);
-        EXPECT_EQ(pieces[i].red, expected[i].red);
-        EXPECT_EQ(pieces[i].italic, expected[i].italic);
-    }
-}
-
-TEST(QuoteLayout, YearsBlanksAndParenthesesAreNotLookedUp) {
-    struct Case {
-        const char* label;
-        std::optional<std::string> word;
-    } cases[] = {
-        {"gold ", "gold"},          {"silver; ", "silver;"},   {"(old ", std::nullopt},
-        {"1735年) ", std::nullopt}, {"_____. ", std::nullopt}, {" ", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(app::quoteLookUp(c.label), c.word);
-    }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "exams/oldBankStem.h"
+#include "lib/serifWords.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/widgets/button.h"
 
-namespace app::exams::oldBank {
+namespace app::serifWords {
 
 namespace {
 
@@ -23,8 +23,8 @@ bool isLineFeedAlone(const std::string& piece) {
 }
 
 // Spreads what the line's pieces leave of `width` evenly over their gaps.
-void justify(std::vector<PiecePlace>& places, const std::vector<double>& widths, size_t from,
-             size_t to, double width) {
+void justify(std::vector<Place>& places, const std::vector<double>& widths, size_t from, size_t to,
+             double width) {
     if (to - from < 2) return;
     double total = 0;
     for (size_t i = from; i < to; ++i) total += widths[i];
@@ -34,25 +34,24 @@ void justify(std::vector<PiecePlace>& places, const std::vector<double>& widths,
 
 }  // namespace
 
-std::vector<StemPiece> stemPieces(std::string text) {
+std::vector<Piece> pieces(std::string text) {
     text += ' ';
     replaceAll(text, "(", " (");
     replaceAll(text, "；", "; ");
     replaceAll(text, "_", "_____");
 
-    std::vector<StemPiece> pieces;
+    std::vector<Piece> out;
     bool italic = false;
     size_t start = 0;
     while (start < text.size()) {
         const size_t space = text.find(' ', start);
         const size_t end = space == std::string::npos ? text.size() : space + 1;
-        StemPiece piece{text.substr(start, end - start)};
+        Piece piece{text.substr(start, end - start)};
         start = end;
         if (isLineFeedAlone(piece.text)) {
-            pieces.push_back({.text = "", .italic = italic, .lineFeed = true});
+            out.push_back({.text = "", .italic = italic, .lineFeed = true});
             continue;
         }
-        if (piece.text.find("Vol. ") != std::string::npos) italic = true;
         if (piece.text.find('*') != std::string::npos) {
             if (italic) {
                 removeAll(piece.text, "*");
@@ -61,16 +60,16 @@ std::vector<StemPiece> stemPieces(std::string text) {
                 piece.red = true;
             }
         }
+        if (piece.text.find("Vol. ") != std::string::npos) italic = true;
         piece.italic = italic;
-        pieces.push_back(std::move(piece));
+        out.push_back(std::move(piece));
     }
-    return pieces;
+    return out;
 }
 
-std::vector<PiecePlace> placePieces(const std::vector<StemPiece>& pieces,
-                                    const std::vector<double>& widths, double left, double firstY,
-                                    double width, double lineStep) {
-    std::vector<PiecePlace> places;
+std::vector<Place> place(const std::vector<Piece>& pieces, const std::vector<double>& widths,
+                         double left, double firstY, double width, double lineStep) {
+    std::vector<Place> places;
     size_t lineStart = 0;
     double y = firstY;
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -99,17 +98,18 @@ std::vector<PiecePlace> placePieces(const std::vector<StemPiece>& pieces,
 }
 
 bool opensDictionary(const std::string& word) {
-    return word.find("年") == std::string::npos && word.find('_') == std::string::npos &&
-           word.find('(') == std::string::npos;
+    return !word.empty() && word.find("年") == std::string::npos &&
+           word.find('_') == std::string::npos && word.find('(') == std::string::npos;
 }
 
-double stemWordLayout(App& app, const std::string& text, double left, double y, double width,
-                      engine::Group& group, std::function<void(const std::string&)> onTap) {
+double layOut(App& app, const std::string& text, double left, double y, double width,
+              engine::Group& group, const std::string& name,
+              std::function<void(const std::string&)> onTap) {
     const AppState& s = app.state;
-    const std::vector<StemPiece> pieces = stemPieces(text);
+    const std::vector<Piece> cut = pieces(text);
     std::vector<std::shared_ptr<engine::Button>> buttons;
     std::vector<double> widths;
-    for (const StemPiece& piece : pieces) {
+    for (const Piece& piece : cut) {
         // A line feed shows nothing and takes no tap: only its place counts.
         if (piece.text.empty()) {
             buttons.push_back(nullptr);
@@ -128,11 +128,11 @@ double stemWordLayout(App& app, const std::string& text, double left, double y, 
              .labelOver = engine::Color::grey(0.5),
              .onRelease = [onTap, word](const engine::TouchEvent&) { onTap(word); }});
         button->labelText()->anchorX = 0;
-        button->name = "stemWord";
+        button->name = name;
         widths.push_back(button->labelText()->width());
         buttons.push_back(std::move(button));
     }
-    const auto places = placePieces(pieces, widths, left, y, width, 20 * s.layout.a);
+    const auto places = place(cut, widths, left, y, width, 20 * s.layout.a);
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;
         buttons[i]->x = places[i].x;
@@ -141,4 +141,4 @@ double stemWordLayout(App& app, const std::string& text, double left, double y, 
     return places.empty() ? y : places.back().y;
 }
 
-}  // namespace app::exams::oldBank
+}  // namespace app::serifWords

@@ -1,11 +1,11 @@
-// The old-bank quiz's stem words: the cutting, the styling and the lines.
+// Sentences as serif words: the cutting, the styling, the lines and what a tap looks up.
 #include <gtest/gtest.h>
 
-#include "exams/oldBankStem.h"
+#include "lib/serifWords.h"
 
 namespace {
 
-using namespace app::exams::oldBank;
+using namespace app::serifWords;
 
 struct Shown {
     std::string text;
@@ -15,12 +15,11 @@ struct Shown {
 
 std::vector<Shown> shown(const std::string& text) {
     std::vector<Shown> out;
-    for (const StemPiece& p : stemPieces(text))
-        out.push_back({p.text, p.red, p.italic, p.lineFeed});
+    for (const Piece& p : pieces(text)) out.push_back({p.text, p.red, p.italic, p.lineFeed});
     return out;
 }
 
-TEST(OldBankStem, PiecesAreCutAfterSpacesAndStyled) {
+TEST(SerifWords, PiecesAreCutAfterSpacesAndStyled) {
     struct Case {
         const char* name;
         std::string text;
@@ -63,15 +62,15 @@ TEST(OldBankStem, PiecesAreCutAfterSpacesAndStyled) {
     for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.pieces) << c.name;
 }
 
-std::vector<StemPiece> words(size_t n, std::vector<size_t> lineFeeds = {}) {
-    std::vector<StemPiece> pieces(n);
+std::vector<Piece> words(size_t n, std::vector<size_t> lineFeeds = {}) {
+    std::vector<Piece> pieces(n);
     for (size_t k : lineFeeds) pieces[k].lineFeed = true;
     return pieces;
 }
 
-TEST(OldBankStem, FullLinesAreJustifiedAndTheLastIsNot) {
+TEST(SerifWords, FullLinesAreJustifiedAndTheLastIsNot) {
     // left 10, width 100: a piece may end at 115 at most.
-    const auto places = placePieces(words(5), {40, 40, 30, 20, 20}, 10, 50, 100, 20);
+    const auto places = place(words(5), {40, 40, 30, 20, 20}, 10, 50, 100, 20);
     ASSERT_EQ(places.size(), 5u);
     // Line 1: 40 + 40 from 8 (ends 88), the 30 would end at 118.
     EXPECT_DOUBLE_EQ(places[0].x, 8);
@@ -83,8 +82,8 @@ TEST(OldBankStem, FullLinesAreJustifiedAndTheLastIsNot) {
     EXPECT_DOUBLE_EQ(places[4].x, 58);
 }
 
-TEST(OldBankStem, ALineFeedStartsAnUnjustifiedLineFurtherLeft) {
-    const auto places = placePieces(words(4, {1}), {30, 0, 30, 30}, 10, 50, 100, 20);
+TEST(SerifWords, ALineFeedStartsAnUnjustifiedLineFurtherLeft) {
+    const auto places = place(words(4, {1}), {30, 0, 30, 30}, 10, 50, 100, 20);
     EXPECT_DOUBLE_EQ(places[0].x, 8);
     EXPECT_DOUBLE_EQ(places[1].x, 3);
     EXPECT_DOUBLE_EQ(places[1].y, 70);
@@ -93,16 +92,58 @@ TEST(OldBankStem, ALineFeedStartsAnUnjustifiedLineFurtherLeft) {
     EXPECT_DOUBLE_EQ(places[3].y, 70);
 }
 
-TEST(OldBankStem, APieceTooLongForAnyLineTakesALineOfItsOwn) {
-    const auto places = placePieces(words(3), {200, 20, 20}, 10, 50, 100, 20);
+TEST(SerifWords, APieceTooLongForAnyLineTakesALineOfItsOwn) {
+    const auto places = place(words(3), {200, 20, 20}, 10, 50, 100, 20);
     EXPECT_DOUBLE_EQ(places[0].y, 50) << "the first line is not left empty";
     EXPECT_DOUBLE_EQ(places[1].y, 70);
     EXPECT_DOUBLE_EQ(places[1].x, 8);
 }
 
-TEST(OldBankStem, TheYearSuffixAndTheBlankOpenNoDictionary) {
-    for (const char* word : {"(107年學測)", "_____", "(now)"}) EXPECT_FALSE(opensDictionary(word));
-    for (const char* word : {"fox", "dogs.", "it,"}) EXPECT_TRUE(opensDictionary(word));
+std::vector<std::string> labels(const std::vector<Piece>& cut) {
+    std::vector<std::string> out;
+    for (const auto& p : cut) out.push_back(p.lineFeed ? "<br>" : p.text);
+    return out;
+}
+
+TEST(SerifWords, PiecesKeepTheirSpaceAndParenthesesBeginOne) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(labels(pieces("Silence is gold (old saying)")),
+              (V{"Silence ", "is ", "gold ", " ", "(old ", "saying) "}));
+    EXPECT_EQ(labels(pieces("Speech is silver；silence _.")),
+              (V{"Speech ", "is ", "silver; ", "silence ", "_____. "}));
+    EXPECT_EQ(labels(pieces("rise, \n makes")), (V{"rise, ", "<br>", "makes "}));
+}
+
+TEST(SerifWords, StarsMakeRedWithoutStopsUntilTheSourceInItalics) {
+    auto cut = pieces("Haste *makes, *waste. Wise. (Almanack, Vol. *7.) *end");
+    struct Look {
+        std::string label;
+        bool red, italic;
+    };
+    std::vector<Look> expected = {
+        {"Haste ", false, false}, {"makes ", true, false}, {"waste ", true, false},
+        {"Wise. ", false, false}, {" ", false, false},     {"(Almanack, ", false, false},
+        {"Vol. ", false, true},   {"7.) ", false, true},   {"end ", false, true},
+    };
+    ASSERT_EQ(cut.size(), expected.size());
+    for (size_t i = 0; i < cut.size(); ++i) {
+        SCOPED_TRACE(expected[i].label);
+        EXPECT_EQ(cut[i].text, expected[i].label);
+        EXPECT_EQ(cut[i].red, expected[i].red);
+        EXPECT_EQ(cut[i].italic, expected[i].italic);
+    }
+}
+
+TEST(SerifWords, YearsBlanksAndParenthesesAreNotLookedUp) {
+    struct Case {
+        const char* word;
+        bool opens;
+    } cases[] = {
+        {"gold", true},    {"silver;", true}, {"(old", false},        {"1735年)", false},
+        {"_____.", false}, {"", false},       {"(107年學測)", false}, {"fox", true},
+        {"dogs.", true},   {"it,", true},     {"(now)", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(opensDictionary(c.word), c.opens) << c.word;
 }
 
 }  // namespace
