@@ -4,6 +4,7 @@
 
 #include "engine/widgets/tableView.h"
 #include "lib/btn.h"
+#include "lib/fitText.h"
 #include "lib/topBar.h"
 #include "lookup/mottoFavourites.h"
 #include "lookup/mottoState.h"
@@ -21,11 +22,6 @@ constexpr double kRowTextWidth = 270;
 constexpr double kHeartX = 299;
 
 }  // namespace
-
-void fitQuote(engine::Text& text, double rowHeight) {
-    for (int step = 0; step < 15 && text.height() > 0.9 * rowHeight; ++step)
-        text.setFontSize(text.size() - 0.5);
-}
 
 Motto1::Motto1(App& app) : Screen(app, {.back = Back::to("motto")}) {}
 
@@ -80,7 +76,7 @@ void Motto1::addRow(engine::Group& row, size_t index) {
     text->anchorX = 0;
     text->fill = Color::grey(std::abs(1 - s.theme.mainBgColor - 0.2));
     text->name = "motto1Quote";
-    fitQuote(*text, rowHeight);
+    shrinkToHeight(*text, 0.9 * rowHeight, 15);
 
     hearts_[index] =
         std::make_unique<MottoHeart>(app_, row, kHeartX, y, rowHeight, holdsQuote(working_, number),

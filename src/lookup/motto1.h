@@ -35,8 +35,4 @@ private:
     engine::TimerHandle unlock_;
 };
 
-// Fits a row's quote into a row `rowHeight` high: while it is taller than
-// 0.9 of the row it is made 0.5 smaller, at most 15 times.
-void fitQuote(engine::Text& text, double rowHeight);
-
 }  // namespace app
