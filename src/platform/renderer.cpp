@@ -65,8 +65,9 @@ QBrush gradientBrush(const engine::Gradient& g, const QRectF& box) {
     return QBrush(linear);
 }
 
-QImage tinted(const QImage& source, const engine::Color& tint) {
-    QImage out = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+// Tints in place: a picture scaled for the purpose is not copied again.
+void applyTint(QImage& out, const engine::Color& tint) {
+    out.convertTo(QImage::Format_ARGB32_Premultiplied);
     const double a = std::clamp(tint.a, 0.0, 1.0);
     // Premultiplied channels scale by the tint's colour and its alpha alike;
     // a table per channel holds every product.
@@ -84,7 +85,6 @@ QImage tinted(const QImage& source, const engine::Color& tint) {
                            scaled[3][qAlpha(p)]);
         }
     }
-    return out;
 }
 
 // The colour of a rect with a moved corner that paints one opaque colour
@@ -549,7 +549,7 @@ const QImage& Renderer::variant(const std::string& path, const QImage& source,
     // than they are, tints fewer of them.
     QImage out = source;
     if (out.size() != size) out = out.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (!plain) out = tinted(out, *tint);
+    if (!plain) applyTint(out, *tint);
     if (mirrorX || mirrorY) out = out.mirrored(mirrorX, mirrorY);
     const size_t bytes = static_cast<size_t>(out.sizeInBytes());
     return variants_.insert(key, std::move(out), bytes);
