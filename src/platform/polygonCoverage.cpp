@@ -20,6 +20,11 @@ int ceilOf(double v) {
     return i + (i < v ? 1 : 0);
 }
 
+// `v` limited to 0 to `width`; what overflowed to not-a-number counts as 0.
+double withinRow(double v, double width) {
+    return std::min(width, std::max(0.0, v));
+}
+
 }  // namespace
 
 PolygonCoverage::PolygonCoverage(QRect box)
@@ -55,6 +60,7 @@ void PolygonCoverage::addEdge(QPointF from, QPointF to, double sign) {
     const double bottom = std::min(to.y(), static_cast<double>(box_.height()));
     if (top >= bottom) return;
     const double dxdy = (to.x() - from.x()) / (to.y() - from.y());
+    if (!std::isfinite(dxdy)) return;  // flat to the last bit: it covers nothing
     double x = from.x() + (top - from.y()) * dxdy;
     const int lastRow = ceilOf(bottom);
     for (int row = floorOf(top); row < lastRow; ++row) {
@@ -63,8 +69,8 @@ void PolygonCoverage::addEdge(QPointF from, QPointF to, double sign) {
         const double d = dy * direction;
         // Left of the box, an edge counts as on its left side; right of it,
         // it lands in the spare cells past the row, which nothing reads.
-        const double x0 = std::clamp(std::min(x, xNext), 0.0, width);
-        const double x1 = std::clamp(std::max(x, xNext), 0.0, width);
+        const double x0 = withinRow(std::min(x, xNext), width);
+        const double x1 = withinRow(std::max(x, xNext), width);
         float* line = &area_[static_cast<size_t>(row) * static_cast<size_t>(stride_)];
         const int i0 = floorOf(x0), i1 = ceilOf(x1);
         const double x0Floor = i0, x1Ceil = i1;

@@ -83,6 +83,11 @@ TEST(PolygonCoverageTest, OnlyTheBoxIsPaintedAndItsOwnPixelsAreExact) {
     EXPECT_LE(
         largestDifference(coverageFill({outline}, box, Qt::blue), qtFill({outline}, box, Qt::blue)),
         3);
+    // Reaching far beyond the device, it covers the box exactly.
+    const QImage far = coverageFill(
+        {polygon({{-1e15, -1e15}, {1e15, -1e15}, {1e15, 1e15}, {-1e15, 1e15}})}, box, Qt::blue);
+    EXPECT_EQ(far.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(far.pixel(39, 29), qRgb(0, 0, 255));
     // Wholly outside, it paints nothing; a point that is not finite leaves
     // the polygon out.
     EXPECT_EQ(coverageFill({polygon({{60, 0}, {80, 0}, {80, 90}})}, box, Qt::blue).pixel(39, 10),
