@@ -200,6 +200,19 @@ TEST_F(LeaningRectsTest, TranslucentRectsAndTheOrderOfColoursAreKept) {
     EXPECT_EQ(image.pixel(205, 240), qRgb(255, 0, 0)) << "under the run after it";
 }
 
+// Rects of one run at opposite corners of a phone screen are each filled
+// alone, as Qt fills them, rather than over the whole screen at once.
+TEST_F(LeaningRectsTest, RectsFarApartAreFilledEachAlone) {
+    std::vector<std::shared_ptr<engine::Rect>> rects;
+    for (engine::Point at : {engine::Point{20, 20}, engine::Point{300, 460}}) {
+        rects.push_back(engine.newRect(layer(), at.x, at.y, 20, 20));
+        rects.back()->fill = engine::Color{1, 1, 1, 1};
+        rects.back()->moveCorner(engine::Rect::TopRight, 6, 3);
+    }
+    const QSize phone(1080, 2340);
+    EXPECT_LE(largestDifference(paint(phone), qtPainted(rects, phone)), 6);
+}
+
 // The run is filled within its group's clip, wherever the clip lies.
 TEST_F(LeaningRectsTest, ARunStaysInsideItsClip) {
     auto group = engine.newGroup(layer());
