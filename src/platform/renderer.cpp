@@ -3,9 +3,11 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/engine.h"
+#include "platform/polygonCoverage.h"
 #include "platform/qtBitmap.h"
 #include "platform/treeSignature.h"
 
@@ -19,6 +21,9 @@ constexpr size_t kSpriteBytes = 64 << 20;
 constexpr size_t kVariantBytes = 96 << 20;
 constexpr size_t kLayerBytes = 32 << 20;
 constexpr size_t kMaskBytes = 16 << 20;
+// Rects that lean are filled together over at most this many device pixels
+// at a time; further apart, each is filled alone.
+constexpr double kMaxCoveragePixels = 2e6;
 // A text larger than this (a long article at phone resolution) is drawn
 // line by line each frame, only the lines on screen, instead of as a sprite.
 constexpr double kMaxSpritePixels = 2e6;
@@ -60,22 +65,39 @@ QBrush gradientBrush(const engine::Gradient& g, const QRectF& box) {
     return QBrush(linear);
 }
 
-QImage tinted(const QImage& source, const engine::Color& tint) {
-    QImage out = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+// Tints in place: a picture scaled for the purpose is not copied again.
+void applyTint(QImage& out, const engine::Color& tint) {
+    out.convertTo(QImage::Format_ARGB32_Premultiplied);
     const double a = std::clamp(tint.a, 0.0, 1.0);
-    // Premultiplied channels scale by the tint's colour and its alpha alike.
-    const double kr = std::clamp(tint.r, 0.0, 1.0) * a, kg = std::clamp(tint.g, 0.0, 1.0) * a,
-                 kb = std::clamp(tint.b, 0.0, 1.0) * a;
+    // Premultiplied channels scale by the tint's colour and its alpha alike;
+    // a table per channel holds every product.
+    std::array<std::array<uchar, 256>, 4> scaled;
+    const double factors[4] = {std::clamp(tint.r, 0.0, 1.0) * a, std::clamp(tint.g, 0.0, 1.0) * a,
+                               std::clamp(tint.b, 0.0, 1.0) * a, a};
+    for (size_t channel = 0; channel < scaled.size(); ++channel)
+        for (int v = 0; v < 256; ++v)
+            scaled[channel][v] = static_cast<uchar>(v * factors[channel] + 0.5);
     for (int y = 0; y < out.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
-            QRgb p = row[x];
-            row[x] =
-                qRgba(static_cast<int>(qRed(p) * kr + 0.5), static_cast<int>(qGreen(p) * kg + 0.5),
-                      static_cast<int>(qBlue(p) * kb + 0.5), static_cast<int>(qAlpha(p) * a + 0.5));
+            const QRgb p = row[x];
+            row[x] = qRgba(scaled[0][qRed(p)], scaled[1][qGreen(p)], scaled[2][qBlue(p)],
+                           scaled[3][qAlpha(p)]);
         }
     }
-    return out;
+}
+
+// The colour of a rect with a moved corner that paints one opaque colour
+// over whatever lies beneath it, under `parentAlpha`; nothing for any other
+// object.
+std::optional<QRgb> leaningOpaqueFill(const DisplayObject& o, double parentAlpha) {
+    if (o.kind() != DisplayObject::Kind::Rect || !o.isVisible || o.removed()) return std::nullopt;
+    if (!o.fill || o.gradient || (o.stroke && o.strokeWidth > 0) ||
+        o.blend != engine::Blend::Normal)
+        return std::nullopt;
+    if (parentAlpha * std::clamp(o.alpha, 0.0, 1.0) < 1 || o.fill->a < 1) return std::nullopt;
+    if (!static_cast<const engine::Rect&>(o).cornersMoved()) return std::nullopt;
+    return qtColor(*o.fill).rgba();
 }
 
 }  // namespace
@@ -160,22 +182,72 @@ void Renderer::paintGroup(Pass& pass, const engine::Group& group, const engine::
 void Renderer::paintContent(Pass& pass, const engine::Group& group, const engine::Transform& t,
                             double alpha) {
     if (!group.clip) {
-        for (const auto& child : group.children()) paintObject(pass, *child, t, alpha);
+        paintChildren(pass, group, t, alpha);
         return;
     }
     const QRectF outer = pass.visible;
     pass.visible = outer.intersected(deviceRect(t, *group.clip, 0));
     if (pass.prefetchOnly) {
-        if (!pass.visible.isEmpty())
-            for (const auto& child : group.children()) paintObject(pass, *child, t, alpha);
+        if (!pass.visible.isEmpty()) paintChildren(pass, group, t, alpha);
     } else if (!pass.visible.isEmpty()) {
         pass.painter.save();
         pass.painter.setTransform(qtTransform(t));
         pass.painter.setClipRect(qtRect(*group.clip), Qt::IntersectClip);
-        for (const auto& child : group.children()) paintObject(pass, *child, t, alpha);
+        paintChildren(pass, group, t, alpha);
         pass.painter.restore();
     }
     pass.visible = outer;
+}
+
+void Renderer::paintChildren(Pass& pass, const engine::Group& group, const engine::Transform& t,
+                             double alpha) {
+    const auto& children = group.children();
+    for (size_t i = 0; i < children.size();) {
+        size_t end = i + 1;
+        const auto colour =
+            pass.prefetchOnly ? std::nullopt : leaningOpaqueFill(*children[i], alpha);
+        if (colour) {
+            while (end < children.size() && leaningOpaqueFill(*children[end], alpha) == colour)
+                ++end;
+            fillLeaningRects(pass, std::span(children).subspan(i, end - i), t, alpha, *colour);
+        } else {
+            paintObject(pass, *children[i], t, alpha);
+        }
+        i = end;
+    }
+}
+
+void Renderer::fillLeaningRects(Pass& pass, std::span<const std::shared_ptr<DisplayObject>> rects,
+                                const engine::Transform& t, double alpha, QRgb colour) {
+    std::vector<std::array<QPointF, 4>> outlines;
+    outlines.reserve(rects.size());
+    QRectF reach;
+    for (const auto& object : rects) {
+        const auto& rect = static_cast<const engine::Rect&>(*object);
+        const engine::Transform m = t * rect.localTransform();
+        if (!m.invertible()) continue;
+        std::array<QPointF, 4> corners;
+        const auto outline = rect.outline();
+        for (size_t k = 0; k < corners.size(); ++k) {
+            const engine::Point p = m.apply(outline[k]);
+            corners[k] = QPointF(p.x, p.y);
+        }
+        outlines.push_back(corners);
+        reach |= QPolygonF(QList<QPointF>(corners.begin(), corners.end())).boundingRect();
+    }
+    const QRect box = reach.intersected(pass.visible).toAlignedRect();
+    if (box.isEmpty()) return;
+    if (static_cast<double>(box.width()) * box.height() > kMaxCoveragePixels) {
+        for (const auto& object : rects) paintObject(pass, *object, t, alpha);
+        return;
+    }
+    PolygonCoverage coverage(box);
+    for (const auto& corners : outlines) coverage.add(corners);
+    QPainter& p = pass.painter;
+    p.setTransform(QTransform());
+    p.setOpacity(1);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(box.topLeft(), coverage.image(QColor::fromRgba(colour)));
 }
 
 void Renderer::paintMasked(Pass& pass, const engine::Group& group, const engine::Transform& t,
@@ -232,13 +304,16 @@ QImage Renderer::maskedLayer(const engine::Group& group, const engine::Transform
 
     // The mask goes onto an image of the layer's size first, so that what
     // lies beyond the picture (a turned mask leaves corners) is cleared too.
+    // Upright, it is scaled once to whole device pixels, as pictures are.
     QImage cover(area.size(), QImage::Format_ARGB32_Premultiplied);
     cover.fill(Qt::transparent);
     {
         QPainter c(&cover);
-        c.setRenderHint(QPainter::SmoothPixmapTransform);
-        c.setTransform(qtTransform(toLayer * maskTransform));
-        c.drawImage(qtRect(maskBox), maskAlpha(group.mask->path, picture));
+        const engine::Transform toCover = toLayer * maskTransform;
+        drawPixels(c, toCover, maskBox, [&](std::optional<QSize> size) -> const QImage& {
+            if (!size) return maskAlpha(group.mask->path, picture, picture.size(), false, false);
+            return maskAlpha(group.mask->path, picture, *size, toCover.a < 0, toCover.d < 0);
+        });
     }
     painter.resetTransform();
     painter.setOpacity(1);
@@ -248,21 +323,21 @@ QImage Renderer::maskedLayer(const engine::Group& group, const engine::Transform
     return layer;
 }
 
-const QImage& Renderer::maskAlpha(const std::string& path, const QImage& picture) {
-    if (auto* found = maskAlphas_.find(path)) return *found;
-    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
-    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+const QImage& Renderer::maskAlpha(const std::string& path, const QImage& picture, QSize size,
+                                  bool mirrorX, bool mirrorY) {
+    const VariantKey key{path, 0, size, mirrorX, mirrorY};
+    if (auto* found = maskAlphas_.find(key)) return *found;
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Scaled while premultiplied, the grey of a pixel is its grey level
+    // times its alpha already: a transparent pixel hides like a black one.
+    if (out.size() != size) out = out.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (mirrorX || mirrorY) out = out.mirrored(mirrorX, mirrorY);
+    for (int y = 0; y < out.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
-            // A transparent pixel hides like a black one.
-            const int level = qGray(in[x]) * qAlpha(in[x]) / 255;
-            row[x] = qRgba(0, 0, 0, level);
-        }
+        for (int x = 0; x < out.width(); ++x) row[x] = qRgba(0, 0, 0, qGray(row[x]));
     }
     const size_t bytes = static_cast<size_t>(out.sizeInBytes());
-    return maskAlphas_.insert(path, std::move(out), bytes);
+    return maskAlphas_.insert(key, std::move(out), bytes);
 }
 
 void Renderer::paintShape(Pass& pass, const DisplayObject& shape, const engine::Transform& t,
@@ -404,6 +479,7 @@ void Renderer::paintImage(Pass& pass, const engine::Image& image, const engine::
                           double alpha) {
     const engine::Bounds box = image.localBox();
     if (box.width() <= 0 || box.height() <= 0) return;
+    if (image.tint && image.tint->a <= 0) return;  // tinted away
     if (!pass.visible.intersects(deviceRect(t, box, 0))) return;
     if (pass.prefetchOnly) {
         images_.prefetch(image.path);
@@ -468,8 +544,12 @@ const QImage& Renderer::variant(const std::string& path, const QImage& source,
     VariantKey key{path, plain ? qRgba(255, 255, 255, 255) : qtColor(*tint).rgba(), size, mirrorX,
                    mirrorY};
     if (auto* found = variants_.find(key)) return *found;
-    QImage out = plain ? source : tinted(source, *tint);
+    // Scaled before it is tinted, which gives the same pixels (both scale
+    // premultiplied channels) and, as pictures are mostly drawn smaller
+    // than they are, tints fewer of them.
+    QImage out = source;
     if (out.size() != size) out = out.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!plain) applyTint(out, *tint);
     if (mirrorX || mirrorY) out = out.mirrored(mirrorX, mirrorY);
     const size_t bytes = static_cast<size_t>(out.sizeInBytes());
     return variants_.insert(key, std::move(out), bytes);

@@ -10,7 +10,10 @@
 // snapshot of the screen keeps its own copy at the size it is drawn.
 //
 // Shapes take a gradient in place of their fill colour, and shapes, images
-// and snapshots may multiply their colours into what lies beneath.
+// and snapshots may multiply their colours into what lies beneath. Rects
+// with a moved corner that follow one another in one opaque colour are
+// filled together by PolygonCoverage: Qt's antialiased polygon fill is
+// several times slower than its turned rectangle.
 //
 // A masked group is painted into a layer of its own, the mask's grey levels
 // then taken as the layer's alpha. The layer is kept while the group's
@@ -26,6 +29,7 @@
 #include <QSize>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/shapes.h"
@@ -104,6 +108,12 @@ private:
     // The children, within the group's clip.
     void paintContent(Pass& pass, const engine::Group& group, const engine::Transform& t,
                       double alpha);
+    // The children in order; a run of rects that lean, filled with one
+    // opaque colour, is filled as one (Qt is slow at antialiased polygons).
+    void paintChildren(Pass& pass, const engine::Group& group, const engine::Transform& t,
+                       double alpha);
+    void fillLeaningRects(Pass& pass, std::span<const std::shared_ptr<engine::DisplayObject>> rects,
+                          const engine::Transform& t, double alpha, QRgb colour);
     void paintMasked(Pass& pass, const engine::Group& group, const engine::Transform& t,
                      double alpha);
     // The group's content over `area` (device pixels), masked.
@@ -111,8 +121,9 @@ private:
                        const QRect& area, const engine::Transform& maskTransform,
                        const engine::Bounds& maskBox, const QImage& picture);
     // The mask picture with its grey levels as alpha (black and transparent
-    // hide, white shows).
-    const QImage& maskAlpha(const std::string& path, const QImage& picture);
+    // hide, white shows), scaled to `size` and mirrored as asked.
+    const QImage& maskAlpha(const std::string& path, const QImage& picture, QSize size,
+                            bool mirrorX, bool mirrorY);
     void paintShape(Pass& pass, const engine::DisplayObject& shape, const engine::Transform& t,
                     double alpha);
     void paintLine(Pass& pass, const engine::Line& line, const engine::Transform& t, double alpha);
@@ -138,7 +149,7 @@ private:
     LruCache<SpriteKey, Sprite, SpriteKeyHash> sprites_;
     LruCache<VariantKey, QImage, VariantKeyHash> variants_;
     LruCache<LayerKey, QImage, LayerKeyHash> layers_;
-    LruCache<std::string, QImage> maskAlphas_;
+    LruCache<VariantKey, QImage, VariantKeyHash> maskAlphas_;  // untinted: tint 0
 };
 
 }  // namespace platform

@@ -51,6 +51,24 @@ TEST_F(MaskTest, ContentShowsWhereTheMaskIsLightAndNowhereOutsideIt) {
     EXPECT_EQ(at(130, 240), kBlack);
 }
 
+// Mirrored by a negative scale, the mask's halves change sides; as drawn
+// upright at phone resolution, its edges land on the picture's place.
+TEST_F(MaskTest, AMirroredMaskShowsItsPictureMirrored) {
+    writeImage("halves.png", QSize(20, 10), Qt::white, Qt::black);
+    auto group = maskedScreen("halves.png");
+    group->mask->xScale = -4;  // the white half now on the right, x 160..200
+    group->mask->yScale = 4;
+    QImage image = paint(QSize(1080, 2340));
+    auto at = [&](double x, double y) { return image.pixel(int(3.375 * x), int(4.875 * y)); };
+    EXPECT_EQ(at(130, 240), kBlack);
+    EXPECT_EQ(at(190, 240), kRed);
+    QRect ink = inkBounds(image);
+    EXPECT_NEAR(ink.left(), 160 * 3.375, 2);
+    EXPECT_NEAR(ink.right() + 1, 200 * 3.375, 2);
+    EXPECT_NEAR(ink.top(), 220 * 4.875, 2);
+    EXPECT_NEAR(ink.bottom() + 1, 260 * 4.875, 2);
+}
+
 TEST_F(MaskTest, GreyShowsTheContentFaintly) {
     writeImage("grey.png", QSize(10, 10), QColor(128, 128, 128), QColor(128, 128, 128));
     maskedScreen("grey.png")->mask->xScale = 10;

@@ -171,6 +171,8 @@ TEST_F(RendererTest, ImageTintAlphaFadesIt) {
     image->tint = Color{0, 1, 0, 0.5};
     EXPECT_NEAR(qGreen(paint(QSize(320, 480)).pixel(160, 240)), 128, 2);
     EXPECT_EQ(qRed(paint(QSize(320, 480)).pixel(160, 240)), 0);
+    image->tint = Color{0, 1, 0, 0};
+    EXPECT_TRUE(inkBounds(paint(QSize(320, 480))).isNull()) << "tinted away";
 }
 
 TEST_F(RendererTest, GradientsRunAcrossTheShapesBoxInTheirDirection) {
