@@ -62,9 +62,7 @@ void QtImageSource::hold(const std::string& bundlePath) {
 }
 
 const QImage* QtImageSource::image(const std::string& bundlePath) {
-    collectFinished();
-    if (auto it = held_.find(bundlePath); it != held_.end()) return &it->second;
-    if (auto* found = decoded_.find(bundlePath)) return found;
+    if (auto* found = decoded(bundlePath)) return found;
     if (auto it = sizes_.find(bundlePath); it != sizes_.end() && !it->second) return nullptr;
     if (auto it = decoding_.find(bundlePath); it != decoding_.end()) {
         QImage image = it->second.result();  // waits for the worker
@@ -72,6 +70,12 @@ const QImage* QtImageSource::image(const std::string& bundlePath) {
         return keep(bundlePath, std::move(image));
     }
     return keep(bundlePath, decode(filePath(bundlePath)));
+}
+
+const QImage* QtImageSource::decoded(const std::string& bundlePath) {
+    collectFinished();
+    if (auto it = held_.find(bundlePath); it != held_.end()) return &it->second;
+    return decoded_.find(bundlePath);
 }
 
 void QtImageSource::collectFinished() {

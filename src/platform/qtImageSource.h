@@ -40,6 +40,9 @@ public:
     // The decoded image (premultiplied ARGB), or null. Valid until the next
     // call of image() or prefetch().
     const QImage* image(const std::string& bundlePath);
+    // The decoded image when its decode has finished, without waiting or
+    // starting one; else null. Valid as long as image()'s.
+    const QImage* decoded(const std::string& bundlePath);
 
     const std::string& bundleDir() const { return bundleDir_; }
 

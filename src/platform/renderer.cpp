@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -87,6 +88,53 @@ void applyTint(QImage& out, const engine::Color& tint) {
     }
 }
 
+// From device pixels to those of a layer over `area`.
+engine::Transform layerTransform(const QRect& area) {
+    return {1, 0, 0, 1, -1.0 * area.x(), -1.0 * area.y()};
+}
+
+bool plainTint(const std::optional<engine::Color>& tint) {
+    return !tint || *tint == engine::Color{};
+}
+
+// The next two run on worker threads as well: they touch nothing but their
+// own images.
+
+// Scaled before it is tinted, which gives the same pixels (both scale
+// premultiplied channels) and, as pictures are mostly drawn smaller than
+// they are, tints fewer of them.
+QImage makeVariant(QImage out, const std::optional<engine::Color>& tint, QSize size, bool mirrorX,
+                   bool mirrorY) {
+    if (out.size() != size) out = out.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!plainTint(tint)) applyTint(out, *tint);
+    if (mirrorX || mirrorY) out = out.mirrored(mirrorX, mirrorY);
+    return out;
+}
+
+QImage makeMaskAlpha(const QImage& picture, QSize size, bool mirrorX, bool mirrorY) {
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Scaled while premultiplied, the grey of a pixel is its grey level
+    // times its alpha already: a transparent pixel hides like a black one.
+    if (out.size() != size) out = out.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (mirrorX || mirrorY) out = out.mirrored(mirrorX, mirrorY);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) row[x] = qRgba(0, 0, 0, qGray(row[x]));
+    }
+    return out;
+}
+
+// The image made ahead for `key`, waiting for it if need be; null when
+// none was started.
+template <class Ahead, class Key>
+QImage takeAhead(Ahead& ahead, const Key& key) {
+    auto it = ahead.find(key);
+    if (it == ahead.end()) return QImage();
+    QImage image = it->second.result();
+    ahead.erase(it);
+    return image;
+}
+
 // The colour of a rect with a moved corner that paints one opaque colour
 // over whatever lies beneath it, under `parentAlpha`; nothing for any other
 // object.
@@ -137,7 +185,20 @@ void Renderer::paint(QPainter& painter, const engine::Group& root, QSize device)
     paintObject(ahead, root, stretch, 1);
     Pass pass{painter, all, false};
     paintObject(pass, root, stretch, 1);
+    settleAhead();
     painter.restore();
+}
+
+void Renderer::settleAhead() {
+    for (auto [ahead, cache] :
+         {std::pair{&variantsAhead_, &variants_}, std::pair{&maskAlphasAhead_, &maskAlphas_}}) {
+        for (auto& [key, future] : *ahead) {
+            QImage image = future.result();
+            const size_t bytes = static_cast<size_t>(image.sizeInBytes());
+            cache->insert(key, std::move(image), bytes);
+        }
+        ahead->clear();
+    }
 }
 
 void Renderer::paintObject(Pass& pass, const DisplayObject& object, const engine::Transform& parent,
@@ -266,6 +327,7 @@ void Renderer::paintMasked(Pass& pass, const engine::Group& group, const engine:
     if (area.isEmpty()) return;
     if (pass.prefetchOnly) {
         images_.prefetch(mask.path);
+        startMaskAlpha(mask.path, layerTransform(area) * maskT, maskBox);
         const QRectF outer = pass.visible;
         pass.visible = QRectF(area);
         paintContent(pass, group, t, alpha);
@@ -293,7 +355,7 @@ void Renderer::paintMasked(Pass& pass, const engine::Group& group, const engine:
 QImage Renderer::maskedLayer(const engine::Group& group, const engine::Transform& t, double alpha,
                              const QRect& area, const engine::Transform& maskTransform,
                              const engine::Bounds& maskBox, const QImage& picture) {
-    const engine::Transform toLayer{1, 0, 0, 1, -1.0 * area.x(), -1.0 * area.y()};
+    const engine::Transform toLayer = layerTransform(area);
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter painter(&layer);
@@ -327,15 +389,8 @@ const QImage& Renderer::maskAlpha(const std::string& path, const QImage& picture
                                   bool mirrorX, bool mirrorY) {
     const VariantKey key{path, 0, size, mirrorX, mirrorY};
     if (auto* found = maskAlphas_.find(key)) return *found;
-    QImage out = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // Scaled while premultiplied, the grey of a pixel is its grey level
-    // times its alpha already: a transparent pixel hides like a black one.
-    if (out.size() != size) out = out.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (mirrorX || mirrorY) out = out.mirrored(mirrorX, mirrorY);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) row[x] = qRgba(0, 0, 0, qGray(row[x]));
-    }
+    QImage out = takeAhead(maskAlphasAhead_, key);
+    if (out.isNull()) out = makeMaskAlpha(picture, size, mirrorX, mirrorY);
     const size_t bytes = static_cast<size_t>(out.sizeInBytes());
     return maskAlphas_.insert(key, std::move(out), bytes);
 }
@@ -483,6 +538,7 @@ void Renderer::paintImage(Pass& pass, const engine::Image& image, const engine::
     if (!pass.visible.intersects(deviceRect(t, box, 0))) return;
     if (pass.prefetchOnly) {
         images_.prefetch(image.path);
+        startVariant(image.path, image.tint, t, box);
         return;
     }
     const QImage* source = images_.image(image.path);
@@ -514,20 +570,35 @@ void Renderer::paintSnapshot(Pass& pass, const engine::Snapshot& snapshot,
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+namespace {
+
+// Whole pixels, so that neighbouring images meet without a seam.
+QRect wholePixels(const engine::Transform& t, const engine::Bounds& box) {
+    const QRectF device = deviceRect(t, box, 0);
+    const int x0 = static_cast<int>(std::round(device.left()));
+    const int y0 = static_cast<int>(std::round(device.top()));
+    return QRect(x0, y0, static_cast<int>(std::round(device.right())) - x0,
+                 static_cast<int>(std::round(device.bottom())) - y0);
+}
+
+}  // namespace
+
+std::optional<QSize> Renderer::uprightSize(const engine::Transform& t, const engine::Bounds& box) {
+    if (!axisAligned(t)) return std::nullopt;
+    const QSize size = wholePixels(t, box).size();
+    if (size.isEmpty()) return std::nullopt;
+    return size;
+}
+
 void Renderer::drawPixels(QPainter& p, const engine::Transform& t, const engine::Bounds& box,
                           const std::function<const QImage&(std::optional<QSize>)>& pixels) {
     if (axisAligned(t)) {
-        // Whole pixels, so that neighbouring images meet without a seam.
-        const QRectF device = deviceRect(t, box, 0);
-        const int x0 = static_cast<int>(std::round(device.left()));
-        const int y0 = static_cast<int>(std::round(device.top()));
-        const QSize size(static_cast<int>(std::round(device.right())) - x0,
-                         static_cast<int>(std::round(device.bottom())) - y0);
-        if (size.isEmpty()) return;
-        const QImage& drawn = pixels(size);
+        const QRect device = wholePixels(t, box);
+        if (device.isEmpty()) return;
+        const QImage& drawn = pixels(device.size());
         p.setTransform(QTransform());
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);  // whole pixels, as for texts
-        p.drawImage(QPoint(x0, y0), drawn);
+        p.drawImage(device.topLeft(), drawn);
         return;
     }
     const QImage& drawn = pixels(std::nullopt);
@@ -539,20 +610,45 @@ void Renderer::drawPixels(QPainter& p, const engine::Transform& t, const engine:
 const QImage& Renderer::variant(const std::string& path, const QImage& source,
                                 const std::optional<engine::Color>& tint, QSize size, bool mirrorX,
                                 bool mirrorY) {
-    const bool plain = !tint || *tint == engine::Color{};
+    const bool plain = plainTint(tint);
     if (plain && size == source.size() && !mirrorX && !mirrorY) return source;
-    VariantKey key{path, plain ? qRgba(255, 255, 255, 255) : qtColor(*tint).rgba(), size, mirrorX,
-                   mirrorY};
+    const VariantKey key = variantKey(path, tint, size, mirrorX, mirrorY);
     if (auto* found = variants_.find(key)) return *found;
-    // Scaled before it is tinted, which gives the same pixels (both scale
-    // premultiplied channels) and, as pictures are mostly drawn smaller
-    // than they are, tints fewer of them.
-    QImage out = source;
-    if (out.size() != size) out = out.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (!plain) applyTint(out, *tint);
-    if (mirrorX || mirrorY) out = out.mirrored(mirrorX, mirrorY);
+    QImage out = takeAhead(variantsAhead_, key);
+    if (out.isNull()) out = makeVariant(source, tint, size, mirrorX, mirrorY);
     const size_t bytes = static_cast<size_t>(out.sizeInBytes());
     return variants_.insert(key, std::move(out), bytes);
+}
+
+Renderer::VariantKey Renderer::variantKey(const std::string& path,
+                                          const std::optional<engine::Color>& tint, QSize size,
+                                          bool mirrorX, bool mirrorY) {
+    return {path, plainTint(tint) ? qRgba(255, 255, 255, 255) : qtColor(*tint).rgba(), size,
+            mirrorX, mirrorY};
+}
+
+void Renderer::startVariant(const std::string& path, const std::optional<engine::Color>& tint,
+                            const engine::Transform& t, const engine::Bounds& box) {
+    const auto size = uprightSize(t, box);
+    const QImage* source = size ? images_.decoded(path) : nullptr;
+    if (!source) return;
+    const bool mirrorX = t.a < 0, mirrorY = t.d < 0;
+    if (plainTint(tint) && *size == source->size() && !mirrorX && !mirrorY) return;
+    const VariantKey key = variantKey(path, tint, *size, mirrorX, mirrorY);
+    if (variants_.find(key) || variantsAhead_.contains(key)) return;
+    variantsAhead_.emplace(key,
+                           QtConcurrent::run(makeVariant, *source, tint, *size, mirrorX, mirrorY));
+}
+
+void Renderer::startMaskAlpha(const std::string& path, const engine::Transform& t,
+                              const engine::Bounds& box) {
+    const auto size = uprightSize(t, box);
+    const QImage* picture = size ? images_.decoded(path) : nullptr;
+    if (!picture) return;
+    const VariantKey key{path, 0, *size, t.a < 0, t.d < 0};
+    if (maskAlphas_.find(key) || maskAlphasAhead_.contains(key)) return;
+    maskAlphasAhead_.emplace(key,
+                             QtConcurrent::run(makeMaskAlpha, *picture, *size, t.a < 0, t.d < 0));
 }
 
 size_t Renderer::SpriteKeyHash::operator()(const SpriteKey& k) const {

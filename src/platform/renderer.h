@@ -20,9 +20,15 @@
 // content, mask and transform stay the same (treeSignature), so that a
 // masked group that does not change (a progress ring at rest) costs a copy
 // of its pixels a frame.
+//
+// The pass ahead of each frame also starts scaling (and tinting) the
+// upright pictures and masks whose pixels are decoded already, on worker
+// threads, so that a screen of new pictures has them made while its texts
+// are drawn instead of one after another.
 #pragma once
 
 #include <QColor>
+#include <QFuture>
 #include <QImage>
 #include <QRect>
 #include <QRectF>
@@ -31,6 +37,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "engine/shapes.h"
 #include "engine/text.h"
@@ -91,6 +98,7 @@ private:
     struct VariantKeyHash {
         size_t operator()(const VariantKey& k) const;
     };
+    using Ahead = std::unordered_map<VariantKey, QFuture<QImage>, VariantKeyHash>;
     struct LayerKey {
         size_t content;             // treeSignature and the alpha it is painted with
         double a, b, c, d, tx, ty;  // device transform of the group
@@ -137,6 +145,20 @@ private:
     // for them at their own size (nullopt) and transforming them.
     static void drawPixels(QPainter& p, const engine::Transform& t, const engine::Bounds& box,
                            const std::function<const QImage&(std::optional<QSize>)>& pixels);
+    // The whole device pixels drawPixels covers `box` with under `t`; nothing
+    // when `t` turns or the box covers no pixel.
+    static std::optional<QSize> uprightSize(const engine::Transform& t, const engine::Bounds& box);
+    // Start making, on a worker thread, what variant() and maskAlpha() will
+    // be asked for to draw the picture at `path` over `box` under `t`, when
+    // it is decoded already and upright there.
+    void startVariant(const std::string& path, const std::optional<engine::Color>& tint,
+                      const engine::Transform& t, const engine::Bounds& box);
+    void startMaskAlpha(const std::string& path, const engine::Transform& t,
+                        const engine::Bounds& box);
+    static VariantKey variantKey(const std::string& path, const std::optional<engine::Color>& tint,
+                                 QSize size, bool mirrorX, bool mirrorY);
+    // Moves what was made ahead and not drawn into the caches.
+    void settleAhead();
     const Sprite& sprite(const engine::Text& text, const TextLayout& layout, const QColor& colour,
                          const engine::Transform& t);
     // The bundle image tinted, scaled to `size` and mirrored as asked.
@@ -150,6 +172,10 @@ private:
     LruCache<VariantKey, QImage, VariantKeyHash> variants_;
     LruCache<LayerKey, QImage, LayerKeyHash> layers_;
     LruCache<VariantKey, QImage, VariantKeyHash> maskAlphas_;  // untinted: tint 0
+    // Made on worker threads during a paint, for the two caches above; all
+    // are moved into them by the end of the paint.
+    Ahead variantsAhead_;
+    Ahead maskAlphasAhead_;
 };
 
 }  // namespace platform

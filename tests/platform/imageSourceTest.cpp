@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "platform/qtImageSource.h"
+#include "realTimeWait.h"
 
 namespace platform_test {
 namespace {
@@ -60,6 +61,26 @@ TEST_F(ImageSourceTest, PrefetchedImageHasTheSynchronouslyDecodedPixels) {
         EXPECT_EQ(actual->format(), QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(*actual, expectedCopy);
     }
+}
+
+// What is decoded is handed over without waiting; what is not is neither
+// waited for nor decoded on the spot.
+TEST_F(ImageSourceTest, DecodedAnswersOnlyWithFinishedDecodes) {
+    writeImage("asked.png", QSize(40, 30), 3);
+    writeImage("prefetched.png", QSize(40, 30), 4);
+    writeImage("held.png", QSize(40, 30), 5);
+    platform::QtImageSource source(dir());
+    EXPECT_EQ(source.decoded("asked.png"), nullptr);
+    EXPECT_EQ(source.decoded("asked.png"), nullptr) << "asking did not decode it";
+    EXPECT_EQ(source.decoded("missing.png"), nullptr);
+    source.prefetch("prefetched.png");
+    source.hold("held.png");
+    EXPECT_TRUE(waitFor([&] { return source.decoded("prefetched.png") != nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return source.decoded("held.png") != nullptr; }));
+    const QImage prefetched = *source.decoded("prefetched.png");
+    EXPECT_EQ(prefetched, *source.image("prefetched.png"));
+    ASSERT_NE(source.image("asked.png"), nullptr);
+    EXPECT_NE(source.decoded("asked.png"), nullptr);
 }
 
 TEST_F(ImageSourceTest, ImageCreatedByTheEngineIsDrawnWithTheSamePixels) {
