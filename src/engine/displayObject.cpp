@@ -71,10 +71,15 @@ static bool insidePolygon(const std::array<Point, 4>& corners, Point p) {
     return inside;
 }
 
+static bool inside(const Bounds& b, Point p) {
+    return p.x >= b.xMin && p.x <= b.xMax && p.y >= b.yMin && p.y <= b.yMax;
+}
+
 bool DisplayObject::containsContentPoint(Point p) const {
     Transform t = worldTransform();
     if (!t.invertible()) return false;
     Point local = t.inverse().apply(p);
+    if (touchArea) return inside(*touchArea, local);
     Bounds b = localBox();
     if (kind() == Kind::Rect) {
         const auto& rect = static_cast<const Rect&>(*this);
@@ -85,7 +90,7 @@ bool DisplayObject::containsContentPoint(Point p) const {
         double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
         return std::hypot(local.x - cx, local.y - cy) <= r;
     }
-    return local.x >= b.xMin && local.x <= b.xMax && local.y >= b.yMin && local.y <= b.yMax;
+    return inside(b, local);
 }
 
 bool DisplayObject::visibleInTree() const {

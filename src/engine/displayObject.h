@@ -42,6 +42,10 @@ public:
     bool isVisible = true;
     // An invisible or fully transparent object takes touches only when set.
     bool isHitTestable = false;
+    // Where the object takes touches, in its local coordinates, when that is
+    // not its own box: words set closer than their labels are high keep
+    // their touches to their own line.
+    std::optional<Bounds> touchArea;
     std::optional<Color> fill;
     // Shapes are filled with it instead of `fill` when it is set.
     std::optional<Gradient> gradient;
@@ -75,6 +79,8 @@ public:
     virtual Bounds localBox() const;
     // Box in the coordinates of the root (content units).
     Bounds contentBounds() const;
+    // Whether a touch at p (content units) lands on the object: inside its
+    // touch area when it has one, else inside its outline.
     bool containsContentPoint(Point p) const;
     // Effective visibility: this object and every ancestor visible.
     bool visibleInTree() const;

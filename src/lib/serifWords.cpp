@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/widgets/button.h"
+#include "lib/lineBands.h"
 
 namespace app::serifWords {
 
@@ -133,11 +134,14 @@ double layOut(App& app, const std::string& text, double left, double y, double w
         buttons.push_back(std::move(button));
     }
     const auto places = place(cut, widths, left, y, width, 20 * s.layout.a);
+    std::vector<engine::ObjectPtr> words;
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;
         buttons[i]->x = places[i].x;
         buttons[i]->y = places[i].y;
+        words.push_back(buttons[i]);
     }
+    keepTouchesInLineBands(words);
     return places.empty() ? y : places.back().y;
 }
 

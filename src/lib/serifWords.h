@@ -45,7 +45,8 @@ bool opensDictionary(const std::string& word);
 
 // Lays `text` out in `group` as text buttons named `name`, the first line
 // centred on `y`, and returns the y of the last line. A tap on a piece hands
-// `onTap` the piece's text without spaces.
+// `onTap` the piece's text without spaces; each piece takes touches only
+// within its own line's band (lib/lineBands.h).
 double layOut(App& app, const std::string& text, double left, double y, double width,
               engine::Group& group, const std::string& name,
               std::function<void(const std::string&)> onTap);

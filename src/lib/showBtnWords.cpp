@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/widgets/button.h"
+#include "lib/lineBands.h"
 #include "lib/scrollHandOff.h"
 #include "lib/webDictionary.h"
 
@@ -144,6 +145,7 @@ double showBtnWords2(App& app, const std::optional<std::string>& text, double le
     const double size = fontSize.value_or(16 * s.layout.ipadScale);
 
     double lineY = y;
+    std::vector<engine::ObjectPtr> words;
     std::vector<Placed> line;
     // The item before the next one: a paragraph break is an item of no
     // width that shows nothing, so only its place is kept.
@@ -173,10 +175,12 @@ double showBtnWords2(App& app, const std::optional<std::string>& text, double le
         }
         item->x = placed.x;
         item->y = lineY;
+        words.push_back(item);
         line.push_back(placed);
         previous = placed;
         s.study.nowYY = lineY;
     }
+    keepTouchesInLineBands(words);
     return lineY;
 }
 

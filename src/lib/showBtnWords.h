@@ -21,7 +21,8 @@ namespace app {
 // at `left` - 2 (a paragraph's first line at `left` - 7) and justified to
 // `width`; the last line of a paragraph keeps its natural spacing. A touch
 // on a word that moves more than 10 units is handed to `scroller` (the
-// scroll view that holds `group`). `fontSize` defaults to 16 x ipadScale.
+// scroll view that holds `group`). Each word takes touches only within its
+// own line's band (lib/lineBands.h). `fontSize` defaults to 16 x ipadScale.
 // Returns the centre y of the last line, which is also left in `nowYY`;
 // without a text nothing is drawn and `y` is returned.
 double showBtnWords2(App& app, const std::optional<std::string>& text, double left, double y,

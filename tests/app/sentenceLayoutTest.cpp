@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/widgets/button.h"
 #include "lib/showBtnWords.h"
+#include "lookup/mottoLayout.h"
 #include "support/harness.h"
 #include "support/testScreen.h"
 
@@ -22,8 +25,10 @@ const std::string kDictionary =
 const double kLeft = 15, kWidth = 295, kSize = 14 * 1.1;
 const Color kRed{1, 0.15, 0.15, 1};
 
-HarnessOptions options() {
+HarnessOptions options(int deviceWidth = 360, int deviceHeight = 640) {
     HarnessOptions o;
+    o.deviceWidth = deviceWidth;
+    o.deviceHeight = deviceHeight;
     o.settings = {{"cambridgeDictionaryHost", "https://cam.test"},
                   {"translateHost", "https://tr.test"}};
     return o;
@@ -39,8 +44,8 @@ struct Item {
 
 // A screen holding one full-screen scroll view, into which the sentences
 // are laid out.
-struct SentenceLayout : ::testing::Test {
-    SentenceLayout() : h(options()) {
+struct Reader {
+    explicit Reader(HarnessOptions o) : h(std::move(o)) {
         addTestScreen(h, "reader", "level0");
         h.engine->scenes().gotoScene("reader");
         fresh();
@@ -100,6 +105,10 @@ struct SentenceLayout : ::testing::Test {
 
     Harness h;
     std::shared_ptr<engine::ScrollView> view;
+};
+
+struct SentenceLayout : ::testing::Test, Reader {
+    SentenceLayout() : Reader(options()) {}
 };
 
 std::string longText(int words) {
@@ -284,6 +293,54 @@ TEST_F(SentenceLayout, ADragFromAWordScrollsInsteadOfLookingUp) {
         EXPECT_DOUBLE_EQ(view->contentOffsetY(), c.offset);
         EXPECT_FALSE(word.button->pressed());
         if (c.looksUp) h.backKey();
+    }
+}
+
+// Lines come closer than a word's label is high on every shape taller than
+// 4:3; a tap a little above or below a word's centre must still open that
+// word, not the one of the line next to it.
+TEST(SentenceBands, ATapNearAWordOpensTheWordOfItsOwnLine) {
+    const std::string text =
+        "alpha bravo charlie delta echo foxtrot golf hotel india juliett kilo lima mike "
+        "november oscar papa quebec romeo sierra tango uniform victor whiskey xray yankee zulu";
+    const struct {
+        int width, height;
+    } shapes[] = {{360, 640}, {768, 1024}, {1080, 2340}, {1440, 3200}};
+    const struct {
+        const char* name;
+        std::function<void(Reader&)> lay;
+    } layouts[] = {
+        {"tappable sentence", [&](Reader& r) { r.lay(text); }},
+        {"serif words",
+         [&](Reader& r) {
+             app::motto::showBtnWords2(*r.h.app, text, 11, 60, 298, r.view->content());
+         }},
+    };
+    for (const auto& shape : shapes) {
+        Reader r(options(shape.width, shape.height));
+        for (const auto& layout : layouts) {
+            SCOPED_TRACE(::testing::Message()
+                         << shape.width << "x" << shape.height << " " << layout.name);
+            r.fresh();
+            layout.lay(r);
+            const auto rows = r.lines();
+            ASSERT_GE(rows.size(), 3u);
+            const double step = rows[1].front().y - rows[0].front().y;
+            for (const Item& word : r.items()) {
+                const engine::Bounds b = word.button->contentBounds();
+                const double near = std::min(step / 2, b.height() / 2) - 1;
+                for (double dy : {-near, near}) {
+                    SCOPED_TRACE(::testing::Message() << word.label << " dy " << dy);
+                    const size_t before = r.lookUps();
+                    r.h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2 + dy);
+                    ASSERT_EQ(r.lookUps(), before + 1);
+                    std::string looked = word.label;
+                    looked.pop_back();  // the trailing space
+                    EXPECT_EQ(r.lastLookUp(), kDictionary + looked);
+                    r.h.backKey();
+                }
+            }
+        }
     }
 }
 

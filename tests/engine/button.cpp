@@ -114,6 +114,22 @@ TEST_F(Buttons, ATouchThatBeganOnAListenerBeneathDoesNotReleaseIt) {
     EXPECT_EQ(releases, 0);
 }
 
+TEST_F(Buttons, ATouchAreaTakesThePlaceOfTheBoxForPressAndRelease) {
+    std::vector<std::string> log;
+    listeningRect(layer(), 160, 240, 320, 100, log, "beneath");
+    auto b = makeButton();                            // its box: y 220 to 260
+    b->touchArea = engine::Bounds{-50, -10, 50, 10};  // y 230 to 250
+    tap(160, 255);
+    EXPECT_EQ(log, (std::vector<std::string>{"beneath began", "beneath ended"}));
+    EXPECT_EQ(presses, 0);
+    tap(160, 245);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(releases, 1);
+    drag({160, 240}, {160, 255});
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(releases, 1) << "ended on the box outside the area";
+}
+
 TEST_F(Buttons, DisabledButtonsIgnoreTouchesAndLetThemThrough) {
     std::vector<std::string> log;
     listeningRect(layer(), 160, 240, 320, 480, log, "below");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
+#include "engine/widgets/button.h"
 #include "engine/widgets/scrollView.h"
 #include "essays/articleRules.h"
 #include "essays/articleSets.h"
@@ -222,4 +226,53 @@ TEST_F(Essays, ReaderOfAYearThatIsNotThereOpensEmpty) {
         h.advance(150);
         back();
     }
+}
+
+// On a tall phone the essay's lines come closer than its words are high: a
+// tap a little below a word's centre opens that word, not the one under it.
+TEST(EssayReader, ATapJustBelowAWordOpensItOnATallPhone) {
+    testing_support::HarnessOptions o;
+    o.deviceWidth = 1080;
+    o.deviceHeight = 2340;
+    Harness h(o);
+    h.engine->scenes().gotoScene("level0");
+    h.advance(10);
+    h.engine->scenes().gotoScene("articles");
+    h.advance(10);
+    ASSERT_TRUE(h.tapNamed("articlesRow"));
+    h.advance(10);
+    ASSERT_EQ(h.scene(), "articles1");
+    auto area = h.findNamed("articlesEssay");
+    ASSERT_EQ(area.size(), 1u);
+    const auto& content = static_cast<engine::ScrollView&>(*area[0]).content();
+    std::vector<std::shared_ptr<engine::Button>> words;
+    for (const auto& child : content.children())
+        if (auto word = std::dynamic_pointer_cast<engine::Button>(child)) words.push_back(word);
+    ASSERT_FALSE(words.empty());
+    std::vector<double> lines{words.front()->y};
+    for (const auto& word : words)
+        if (lines.back() != word->y) lines.push_back(word->y);
+    ASSERT_GE(lines.size(), 4u) << "the essay runs over more than three lines";
+    const double halfStep = (lines[1] - lines[0]) / 2;
+    // The words of the first three lines that are letters alone.
+    int tapped = 0;
+    for (const auto& word : words) {
+        if (word->y > lines[2]) break;
+        std::string label = word->labelText()->text();
+        label.pop_back();  // the trailing space
+        if (label.empty() || !std::all_of(label.begin(), label.end(),
+                                          [](unsigned char c) { return std::isalpha(c); }))
+            continue;
+        SCOPED_TRACE(label);
+        const engine::Bounds b = word->contentBounds();
+        const size_t before = h.webViews.size();
+        const double below = std::min(halfStep, b.height() / 2) - 1;
+        h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2 + below);
+        ASSERT_EQ(h.webViews.size(), before + 1);
+        EXPECT_TRUE(h.lastWebView()->loaded.back().ends_with("?q=" + label))
+            << h.lastWebView()->loaded.back();
+        h.backKey();
+        ++tapped;
+    }
+    EXPECT_GE(tapped, 10);
 }
