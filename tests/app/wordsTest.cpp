@@ -347,7 +347,7 @@ TEST(Words, ATapOpensTheCardAndADragOnlyScrolls) {
     }
 }
 
-TEST(Words, ADragThatGoesSidewaysFirstStaysWithTheRow) {
+TEST(Words, ARowGoesToTheListOnceTheTouchHasMovedTenUnitsUpOrDown) {
     json book = json::array();
     for (int i = 1; i <= 30; ++i) book.push_back(word(1, i, "word" + std::to_string(i)));
     for (const auto& drag : testing_support::listDrags()) {
@@ -357,13 +357,10 @@ TEST(Words, ADragThatGoesSidewaysFirstStaysWithTheRow) {
         Harness h(o);
         addStandIns(h);
         openUnit(h, "Unit 1");
-        h.dragThrough(testing_support::pathFrom({40, centreOf(h, "word4").y}, drag));
+        testing_support::dragAlong(h, {40, centreOf(h, "word4").y}, drag,
+                                   [&h] { return list(h).contentOffsetY(); });
         EXPECT_EQ(h.scene(), drag.opens ? "words1" : "words");
-        if (drag.opens) {
-            EXPECT_EQ(h.app->state.study.levelSelect2, 4);
-        } else {
-            EXPECT_EQ(list(h).contentOffsetY(), drag.scrolls ? -20 : 0);
-        }
+        EXPECT_EQ(h.app->state.study.levelSelect2, drag.opens ? 4 : 0);
     }
 }
 
