@@ -206,7 +206,8 @@ TEST(Words, TouchesOnThePopupOutsideItsButtonsCloseItAndChangeNothing) {
 
 TEST(Words, ABookmarkMadeOnTheCardMovesTheWordUp) {
     Harness h(marked("2"));
-    addStandIns(h);
+    addStandIn(h, "quiz0", "words", "words");
+    addStandIn(h, "gameover", "", "words");
     openUnit(h, "Unit 1");
     ASSERT_TRUE(h.tapText("w5"));
     ASSERT_EQ(h.scene(), "words1");
@@ -214,8 +215,9 @@ TEST(Words, ABookmarkMadeOnTheCardMovesTheWordUp) {
     // The card reads the row from the sorted list.
     EXPECT_EQ(s.study.showWords.at(s.study.levelSelect2 - 1)->A, "w5");
     EXPECT_EQ(s.study.levelSelect2, 6);
-    app::saveBtn::showBtn(*h.app, "w5", h.engine->scenes().current()->view(), 160, 300);
-    h.tap(160, 300);
+    ASSERT_TRUE(h.shows("w5"));
+    ASSERT_EQ(h.findNamed("saveBtn").size(), 1u) << "the card's own heart";
+    ASSERT_TRUE(h.tapNamed("saveBtn"));
     ASSERT_EQ(app::saveBtn::check(*h.app, "w5"), 1);
     h.backKey();
     h.advance(10);
