@@ -80,10 +80,9 @@ void Motto1::addRow(engine::Group& row, size_t index) {
     text->name = "motto1Quote";
     shrinkToHeight(*text, 0.9 * rowHeight, 15);
 
-    hearts_[index] =
-        std::make_unique<MottoHeart>(app_, row, kHeartX, y, rowHeight, holdsQuote(working_, number),
-                                     [this, index] { toggle(index); },
-                                     engine::handOverTo(list_.lock()));
+    hearts_[index] = std::make_unique<MottoHeart>(
+        app_, row, kHeartX, y, rowHeight, holdsQuote(working_, number),
+        [this, index] { toggle(index); }, engine::handOverTo(list_.lock()));
 }
 
 void Motto1::toggle(size_t index) {

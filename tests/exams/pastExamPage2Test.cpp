@@ -122,11 +122,11 @@ TEST(PastExamPage2, ATouchThatMovesMoreThanTenUnitsIsTheListsAndStartsNoRun) {
             useSet(h, "exam1", set);
             addStandIns(h);
             openPapers(h, "學測", "詞彙題");
-            engine::TableView* list = testing_support::findTable(h.engine->scenes().current()->view());
+            engine::TableView* list =
+                testing_support::findTable(h.engine->scenes().current()->view());
             ASSERT_TRUE(list);
-            const engine::Bounds b = onMarker
-                                         ? h.findNamed("bookmarkRun").at(2)->contentBounds()
-                                         : h.findText("81年考古題")->contentBounds();
+            const engine::Bounds b = onMarker ? h.findNamed("bookmarkRun").at(2)->contentBounds()
+                                              : h.findText("81年考古題")->contentBounds();
             testing_support::dragAlong(h, {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, drag,
                                        [list] { return list->contentOffsetY(); });
             EXPECT_EQ(h.scene(), drag.opens ? "pastExamQuiz" : "pastExamPage2");

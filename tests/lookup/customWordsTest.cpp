@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "../app/dictionaryHosts.h"
-#include "lookup/customWordList.h"
 #include "engine/widgets/scrollView.h"
+#include "lookup/customWordList.h"
 #include "support/harness.h"
 #include "support/listDrags.h"
 #include "support/testScreen.h"

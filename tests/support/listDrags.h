@@ -68,8 +68,8 @@ inline void dragAlong(Harness& h, engine::Point start, const ListDrag& drag,
     h.touch(Phase::Began, start.x, start.y);
     engine::Point at{0, 0};
     for (const DragLeg& leg : drag.legs) {
-        const int steps = std::max(1, static_cast<int>(std::ceil(
-                                          std::hypot(leg.to.x - at.x, leg.to.y - at.y) / 5)));
+        const int steps = std::max(
+            1, static_cast<int>(std::ceil(std::hypot(leg.to.x - at.x, leg.to.y - at.y) / 5)));
         for (int i = 1; i <= steps; ++i) {
             const double k = static_cast<double>(i) / steps;
             h.advance(17);
