@@ -20,6 +20,7 @@ std::shared_ptr<engine::TableView> examList(App& app, engine::Group& parent,
          .width = 320,
          .height = std::max(0.0, bottom - options.top),
          .hideBackground = true,
+         .tapCancel = engine::TapCancel::AnyMove,
          .onRowRender = [render = std::move(options.render),
                          height](const engine::RowEvent& e) { render(*e.row, e.index, height); },
          .onRowTouch =

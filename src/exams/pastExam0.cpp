@@ -9,7 +9,6 @@
 #include "exams/oldBankState.h"
 #include "lib/btn.h"
 #include "lib/pastExamBookmarks.h"
-#include "lib/scrollHandOff.h"
 #include "lib/topBar.h"
 
 namespace app::exams {
@@ -102,9 +101,9 @@ void PastExam0::addHeartArea(engine::Group& row, size_t index, double height) {
         app_.engine.after(lifetime(), 30, [this] { heartUsed_ = false; });
         startRun(index + 1, true);
     };
-    // A drag that starts on the heart scrolls the list (made only once the
-    // first rows are drawn).
-    area.onEvent = [this](const TouchEvent& t) { return list_ && handDragsTo(*list_)(t); };
+    // A dragging touch goes to the list, as from the row (which the list is
+    // still making when the first hearts are drawn).
+    area.onEvent = [this](const TouchEvent& t) { return list_ && list_->takesOver(t); };
     engine::Button::make(app_.engine, row, std::move(area))->name = "bookmarkRun";
 }
 

@@ -125,7 +125,6 @@ void PastExamPage2::addMarker(engine::Group& row, size_t index, double height) {
     count->anchorX = 0;
     count->fill = Color::grey(std::abs(0.9 - s.theme.mainBgColor), 0.7);
 
-    std::weak_ptr<engine::TableView> list = list_;
     auto button = engine::Button::make(
         e, row,
         {.x = 320 - 27,
@@ -140,15 +139,9 @@ void PastExamPage2::addMarker(engine::Group& row, size_t index, double height) {
                  app_.engine.after(lifetime(), 30, [this] { markerUsed_ = false; });
                  startRun(index, true);
              },
-         // A touch that moves up or down scrolls the list.
-         .onEvent =
-             [list](const TouchEvent& t) {
-                 if (t.phase != TouchEvent::Phase::Moved ||
-                     std::abs(t.y - t.yStart) <= engine::kTakeFocusDistance)
-                     return false;
-                 if (auto l = list.lock()) l->takeFocus(t);
-                 return true;
-             }});
+         // A dragging touch goes to the list, as from the row (which the list
+         // is still making when the first markers are drawn).
+         .onEvent = [this](const TouchEvent& t) { return list_ && list_->takesOver(t); }});
     button->alpha = 0.5;
     button->name = "bookmarkRun";
 }

@@ -55,11 +55,12 @@ ButtonOptions touchArea(double x, double y, double width, double height) {
             .fillOver = Color{1, 1, 1, 0}};
 }
 
-std::shared_ptr<engine::Button> invisibleButton(App& app, engine::Group& group, double x, double y,
-                                                double width, double height,
-                                                std::function<void()> onRelease) {
+std::shared_ptr<engine::Button> invisibleButton(
+    App& app, engine::Group& group, double x, double y, double width, double height,
+    std::function<void()> onRelease, std::function<bool(const engine::TouchEvent&)> onEvent) {
     ButtonOptions o = touchArea(x, y, width, height);
     o.onRelease = [onRelease = std::move(onRelease)](const engine::TouchEvent&) { onRelease(); };
+    o.onEvent = std::move(onEvent);
     return engine::Button::make(app.engine, group, std::move(o));
 }
 
@@ -74,7 +75,8 @@ std::shared_ptr<engine::Button> pictureButton(App& app, engine::Group& group,
                               .defaultFile = std::move(options.file),
                               .overFile = std::move(options.pressed),
                               .onRelease = [onRelease = std::move(options.onRelease)](
-                                               const engine::TouchEvent&) { onRelease(); }});
+                                               const engine::TouchEvent&) { onRelease(); },
+                              .onEvent = std::move(options.onEvent)});
     button->name = std::move(options.name);
     return button;
 }

@@ -26,10 +26,12 @@ std::shared_ptr<engine::Button> backBtn(App& app, ReleaseHandler onRelease, engi
 // small picture it lies on. Callers add the handlers and make the button.
 engine::ButtonOptions touchArea(double x, double y, double width, double height);
 
-// A touch area (see touchArea) that runs `onRelease` when a touch ends on it.
-std::shared_ptr<engine::Button> invisibleButton(App& app, engine::Group& group, double x, double y,
-                                                double width, double height,
-                                                std::function<void()> onRelease);
+// A touch area (see touchArea) that runs `onRelease` when a touch ends on it;
+// `onEvent` is the button's (a list's handOverTo for one on a list row).
+std::shared_ptr<engine::Button> invisibleButton(
+    App& app, engine::Group& group, double x, double y, double width, double height,
+    std::function<void()> onRelease,
+    std::function<bool(const engine::TouchEvent&)> onEvent = nullptr);
 
 // A button drawn as a picture, `pressed` while a touch is on it.
 struct PictureButton {
@@ -37,6 +39,7 @@ struct PictureButton {
     double x = 0, y = 0, width = 0, height = 0;
     std::function<void()> onRelease;
     std::string name;  // the button's name in the display tree
+    std::function<bool(const engine::TouchEvent&)> onEvent = nullptr;  // as invisibleButton's
 };
 std::shared_ptr<engine::Button> pictureButton(App& app, engine::Group& group,
                                               PictureButton options);

@@ -58,14 +58,18 @@ void CustomWords::build() {
     options.width = 320;
     options.height = 480 - s.layout.bottomHeight - top;
     options.hideBackground = true;
+    // A touch that moves more than 10 units, sideways too, is the list's and
+    // speaks nothing.
+    options.tapCancel = engine::TapCancel::AnyMove;
     options.onRowRender = [this](const engine::RowEvent& row) { addRow(*row.row, row.index); };
     options.onRowTouch = [this](const engine::RowTouchEvent& touch) {
-        if (touch.phase == engine::RowTouchEvent::Phase::Release && !tapLock_ &&
+        if (touch.phase == engine::RowTouchEvent::Phase::Tap && !tapLock_ &&
             touch.index < words_.size())
             wordsSound1(app_, words_[touch.index].A);
     };
     auto table = engine::TableView::make(e, view(), std::move(options));
     table->name = "customWordsList";
+    list_ = table;
     const double ink = std::abs(1 - s.theme.mainBgColor);
     engine::RowOptions row;
     row.rowHeight = rowHeight;
@@ -134,6 +138,8 @@ void CustomWords::addRow(engine::Group& list, size_t index) {
         note->fill = Color::grey(ink, 0.7);
     }
 
+    // The row's buttons hand a dragging touch to the list as the row does.
+    const auto handOver = engine::handOverTo(list_.lock());
     const double iconSize = 24;
     pictureButton(app_, list,
                   {.file = "images/magnifier.png",
@@ -146,7 +152,8 @@ void CustomWords::addRow(engine::Group& list, size_t index) {
                            webDictionary(app_, w, &view());
                            lockTaps();
                        },
-                   .name = "customWordLookUp"});
+                   .name = "customWordLookUp",
+                   .onEvent = handOver});
     pictureButton(app_, list,
                   {.file = "images/edit.png",
                    .x = 268,
@@ -154,7 +161,8 @@ void CustomWords::addRow(engine::Group& list, size_t index) {
                    .width = iconSize,
                    .height = iconSize * s.layout.a,
                    .onRelease = [this, w = word.A] { edit(w); },
-                   .name = "customWordEdit"});
+                   .name = "customWordEdit",
+                   .onEvent = handOver});
 
     auto hearts = e.newGroup(list);
     hearts->name = "customWordHeart";
@@ -167,14 +175,17 @@ void CustomWords::addRow(engine::Group& list, size_t index) {
     filled->isVisible = listed_[index];
     outline->isVisible = !listed_[index];
     std::weak_ptr<engine::Image> weakFilled = filled, weakOutline = outline;
-    invisibleButton(app_, *hearts, 298, y, 32, rowHeight, [this, index, weakFilled, weakOutline] {
-        lockTaps();
-        const ToggleResult result = toggleCustomWord(app_, words_[index].A);
-        if (result == ToggleResult::NotSaved) return;
-        listed_[index] = result == ToggleResult::Added;
-        if (auto f = weakFilled.lock()) f->isVisible = listed_[index];
-        if (auto o = weakOutline.lock()) o->isVisible = !listed_[index];
-    });
+    invisibleButton(
+        app_, *hearts, 298, y, 32, rowHeight,
+        [this, index, weakFilled, weakOutline] {
+            lockTaps();
+            const ToggleResult result = toggleCustomWord(app_, words_[index].A);
+            if (result == ToggleResult::NotSaved) return;
+            listed_[index] = result == ToggleResult::Added;
+            if (auto f = weakFilled.lock()) f->isVisible = listed_[index];
+            if (auto o = weakOutline.lock()) o->isVisible = !listed_[index];
+        },
+        handOver);
 
     e.newImage(list, "DIC/images/home_line_1.png", 160, y + rowHeight / 2 - 0.5, 320, 1);
 }

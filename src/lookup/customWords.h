@@ -5,9 +5,11 @@
 // heart removed keeps its row until the next build.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/app.h"
+#include "engine/widgets/tableView.h"
 #include "lib/screen.h"
 #include "lookup/customWordList.h"
 
@@ -27,6 +29,7 @@ private:
 
     std::vector<CustomWord> words_;
     std::vector<bool> listed_;  // each row's heart: filled or outline
+    std::weak_ptr<engine::TableView> list_;
     // Set for 30 ms by the magnifier and the heart, so that the row under
     // them does not speak.
     bool tapLock_ = false;

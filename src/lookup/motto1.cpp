@@ -49,14 +49,16 @@ void Motto1::build() {
     options.width = 320;
     options.height = 480 - s.layout.bottomHeight - top;
     options.hideBackground = true;
+    options.tapCancel = engine::TapCancel::AnyMove;
     options.onRowRender = [this](const engine::RowEvent& row) { addRow(*row.row, row.index); };
     options.onRowTouch = [this](const engine::RowTouchEvent& touch) {
-        // A tap, not a release: a touch that scrolled the list ends as a
-        // release too.
+        // A tap, not a release: a touch that ends off its row is a release
+        // too.
         if (touch.phase == engine::RowTouchEvent::Phase::Tap) open(touch.index);
     };
     auto table = engine::TableView::make(e, view(), std::move(options));
     table->name = "motto1List";
+    list_ = table;
     const double ink = std::abs(1 - s.theme.mainBgColor);
     engine::RowOptions row;
     row.rowHeight = 60 * s.layout.a;
@@ -78,9 +80,9 @@ void Motto1::addRow(engine::Group& row, size_t index) {
     text->name = "motto1Quote";
     shrinkToHeight(*text, 0.9 * rowHeight, 15);
 
-    hearts_[index] =
-        std::make_unique<MottoHeart>(app_, row, kHeartX, y, rowHeight, holdsQuote(working_, number),
-                                     [this, index] { toggle(index); });
+    hearts_[index] = std::make_unique<MottoHeart>(
+        app_, row, kHeartX, y, rowHeight, holdsQuote(working_, number),
+        [this, index] { toggle(index); }, engine::handOverTo(list_.lock()));
 }
 
 void Motto1::toggle(size_t index) {

@@ -10,6 +10,7 @@
 
 #include "core/app.h"
 #include "engine/timers.h"
+#include "engine/widgets/tableView.h"
 #include "lib/screen.h"
 #include "lookup/mottoHeart.h"
 #include "lookup/quotes.h"
@@ -30,6 +31,7 @@ private:
     std::vector<int> rows_;   // the quote numbers of the rows, fixed for the visit
     nlohmann::json working_;  // the list the hearts change and save
     std::vector<std::unique_ptr<MottoHeart>> hearts_;
+    std::weak_ptr<engine::TableView> list_;
     // Set for 30 ms by a heart, so that the row under it does not open.
     bool tapLock_ = false;
     engine::TimerHandle unlock_;

@@ -11,7 +11,8 @@ constexpr double kWidth = 30, kAreaWidth = 54;
 }  // namespace
 
 MottoHeart::MottoHeart(App& app, engine::Group& group, double x, double y, double areaHeight,
-                       bool filled, std::function<void()> onRelease) {
+                       bool filled, std::function<void()> onRelease,
+                       std::function<bool(const engine::TouchEvent&)> onEvent) {
     auto& e = app.engine;
     const AppState& s = app.state;
     const double height = kWidth * 0.8 * s.layout.a;
@@ -23,7 +24,8 @@ MottoHeart::MottoHeart(App& app, engine::Group& group, double x, double y, doubl
     inside->alpha = 0.6;
     inside->name = "mottoHeartFilled";
     filled_ = inside;
-    invisibleButton(app, *hearts, x, y, kAreaWidth, areaHeight, std::move(onRelease));
+    invisibleButton(app, *hearts, x, y, kAreaWidth, areaHeight, std::move(onRelease),
+                    std::move(onEvent));
     setFilled(filled);
 }
 

@@ -13,9 +13,11 @@ namespace app {
 class MottoHeart {
 public:
     // A heart centred at (x, y) under a touch area 54 wide and `areaHeight`
-    // high; `onRelease` runs when a touch ends on it.
+    // high; `onRelease` runs when a touch ends on it, `onEvent` is the touch
+    // area's (invisibleButton).
     MottoHeart(App& app, engine::Group& group, double x, double y, double areaHeight, bool filled,
-               std::function<void()> onRelease);
+               std::function<void()> onRelease,
+               std::function<bool(const engine::TouchEvent&)> onEvent = nullptr);
 
     void setFilled(bool filled);
 

@@ -20,12 +20,12 @@ std::shared_ptr<engine::TableView> studyList(App& app, engine::Group& parent,
          .hideBackground = true,
          .onRowRender =
              [render, rowHeight](const engine::RowEvent& e) { render(*e.row, e.index, rowHeight); },
-         // A release is reported only for a touch the list did not take for
-         // a scroll; it opens the row when it ends there, whichever way the
-         // finger went sideways on the way.
+         // A tap is a touch the list did not take for a scroll (it never
+         // went more than 10 units up or down) that ended on its row,
+         // whatever the finger did sideways on the way.
          .onRowTouch =
              [open](const engine::RowTouchEvent& e) {
-                 if (e.phase == engine::RowTouchEvent::Phase::Release && e.onRow) open(e.index);
+                 if (e.phase == engine::RowTouchEvent::Phase::Tap) open(e.index);
              }});
     for (size_t i = 0; i < options.rows; ++i)
         list->insertRow({.rowHeight = rowHeight,

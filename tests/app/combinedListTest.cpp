@@ -126,6 +126,19 @@ TEST_F(CombinedList, AHeartTogglesItsNumberInThePerBookListAlone) {
     EXPECT_EQ(h.speech.spoken.size(), 1u);
 }
 
+TEST_F(CombinedList, ARowGoesToTheListOnceTheTouchHasMovedTenUnitsUpOrDown) {
+    for (const auto& drag : testing_support::listDrags()) {
+        SCOPED_TRACE(drag.name);
+        openList(h, "normal");
+        const size_t spoken = h.speech.spoken.size();
+        testing_support::dragAlong(h, rowCentre(h, 2), drag,
+                                   [this] { return study_fixture::list(h).contentOffsetY(); });
+        EXPECT_EQ(h.speech.spoken.size(), spoken + (drag.opens ? 1 : 0));
+        h.advance(400);
+        EXPECT_EQ(faces(h, 2).atFullHeight(Face::Front), !drag.opens) << "the row flipped";
+    }
+}
+
 TEST_F(CombinedList, ARowTapFlipsItAndSpeaksTheWordInEveryDisplayMode) {
     openList(h, "normal");
     h.tap(rowCentre(h, 0).x, rowCentre(h, 0).y);

@@ -202,22 +202,20 @@ TEST(Level0, ATapOpensTheBookAndADragOnlyScrolls) {
     }
 }
 
-TEST(Level0, ADragThatGoesSidewaysFirstStaysWithTheBookOrTheMenuRow) {
+TEST(Level0, ABookOrMenuRowGoesToItsListOnceTheTouchHasMovedTenUnitsUpOrDown) {
     for (const auto& drag : testing_support::listDrags()) {
         SCOPED_TRACE(drag.name);
         Harness h(withCatalogue(numberedBooks(12)));
         addTargets(h);
         openHome(h);
-        h.dragThrough(testing_support::pathFrom(centreOf(h, "Book 3"), drag));
+        testing_support::dragAlong(h, centreOf(h, "Book 3"), drag,
+                                   [&h] { return bookList(h).contentOffsetY(); });
         EXPECT_EQ(h.scene(), drag.opens ? "level" : "level0");
         EXPECT_EQ(h.app->state.shell.levelSelect, drag.opens ? 3 : 0);
-        if (!drag.opens) {
-            EXPECT_EQ(bookList(h).contentOffsetY(), drag.scrolls ? -20 : 0);
-        }
 
         openHome(h);
         openMenu(h);
-        h.dragThrough(testing_support::pathFrom(centreOf(h, "單字查詢"), drag));
+        testing_support::dragAlong(h, centreOf(h, "單字查詢"), drag);
         EXPECT_EQ(h.scene(), drag.opens ? "dic" : "level0");
         EXPECT_EQ(h.sound.played.size(), drag.opens ? 1u : 0u);
     }

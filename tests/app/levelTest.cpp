@@ -248,7 +248,7 @@ TEST(Level, ATapOpensTheUnitAndADragOnlyScrolls) {
     }
 }
 
-TEST(Level, ADragThatGoesSidewaysFirstStaysWithTheUnit) {
+TEST(Level, AUnitGoesToTheListOnceTheTouchHasMovedTenUnitsUpOrDown) {
     std::vector<json> units;
     for (int i = 1; i <= 30; ++i) units.push_back(i);
     for (const auto& drag : testing_support::listDrags()) {
@@ -257,12 +257,10 @@ TEST(Level, ADragThatGoesSidewaysFirstStaysWithTheUnit) {
         addStandIn(h, "words", "level", "level");
         writeBook(h, "Book", bookOf(units));
         openBook(h, {"Book"});
-        h.dragThrough(testing_support::pathFrom(centreOf(h, "Unit 3"), drag));
+        testing_support::dragAlong(h, centreOf(h, "Unit 3"), drag,
+                                   [&h] { return list(h).contentOffsetY(); });
         EXPECT_EQ(h.scene(), drag.opens ? "words" : "level");
         EXPECT_EQ(h.app->state.study.levelSelect1, drag.opens ? 3 : 0);
-        if (!drag.opens) {
-            EXPECT_EQ(list(h).contentOffsetY(), drag.scrolls ? -20 : 0);
-        }
     }
 }
 

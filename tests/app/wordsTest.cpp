@@ -206,7 +206,8 @@ TEST(Words, TouchesOnThePopupOutsideItsButtonsCloseItAndChangeNothing) {
 
 TEST(Words, ABookmarkMadeOnTheCardMovesTheWordUp) {
     Harness h(marked("2"));
-    addStandIns(h);
+    addStandIn(h, "quiz0", "words", "words");
+    addStandIn(h, "gameover", "", "words");
     openUnit(h, "Unit 1");
     ASSERT_TRUE(h.tapText("w5"));
     ASSERT_EQ(h.scene(), "words1");
@@ -214,8 +215,9 @@ TEST(Words, ABookmarkMadeOnTheCardMovesTheWordUp) {
     // The card reads the row from the sorted list.
     EXPECT_EQ(s.study.showWords.at(s.study.levelSelect2 - 1)->A, "w5");
     EXPECT_EQ(s.study.levelSelect2, 6);
-    app::saveBtn::showBtn(*h.app, "w5", h.engine->scenes().current()->view(), 160, 300);
-    h.tap(160, 300);
+    ASSERT_TRUE(h.shows("w5"));
+    ASSERT_EQ(h.findNamed("saveBtn").size(), 1u) << "the card's own heart";
+    ASSERT_TRUE(h.tapNamed("saveBtn"));
     ASSERT_EQ(app::saveBtn::check(*h.app, "w5"), 1);
     h.backKey();
     h.advance(10);
@@ -347,7 +349,7 @@ TEST(Words, ATapOpensTheCardAndADragOnlyScrolls) {
     }
 }
 
-TEST(Words, ADragThatGoesSidewaysFirstStaysWithTheRow) {
+TEST(Words, ARowGoesToTheListOnceTheTouchHasMovedTenUnitsUpOrDown) {
     json book = json::array();
     for (int i = 1; i <= 30; ++i) book.push_back(word(1, i, "word" + std::to_string(i)));
     for (const auto& drag : testing_support::listDrags()) {
@@ -357,13 +359,10 @@ TEST(Words, ADragThatGoesSidewaysFirstStaysWithTheRow) {
         Harness h(o);
         addStandIns(h);
         openUnit(h, "Unit 1");
-        h.dragThrough(testing_support::pathFrom({40, centreOf(h, "word4").y}, drag));
+        testing_support::dragAlong(h, {40, centreOf(h, "word4").y}, drag,
+                                   [&h] { return list(h).contentOffsetY(); });
         EXPECT_EQ(h.scene(), drag.opens ? "words1" : "words");
-        if (drag.opens) {
-            EXPECT_EQ(h.app->state.study.levelSelect2, 4);
-        } else {
-            EXPECT_EQ(list(h).contentOffsetY(), drag.scrolls ? -20 : 0);
-        }
+        EXPECT_EQ(h.app->state.study.levelSelect2, drag.opens ? 4 : 0);
     }
 }
 

@@ -22,10 +22,6 @@ std::string phaseName(RowTouchEvent::Phase p) {
             return "release";
         case RowTouchEvent::Phase::Tap:
             return "tap";
-        case RowTouchEvent::Phase::SwipeLeft:
-            return "swipeLeft";
-        case RowTouchEvent::Phase::SwipeRight:
-            return "swipeRight";
     }
     return "?";
 }
@@ -156,7 +152,7 @@ struct RowTouchCase {
 
 class RowTouches : public TableViews, public ::testing::WithParamInterface<RowTouchCase> {};
 
-TEST_P(RowTouches, TapDragAndSwipeAreToldApart) {
+TEST_P(RowTouches, ATouchIsTheRowsUntilItMovesMoreThanTenUnitsUpOrDown) {
     const RowTouchCase& c = GetParam();
     makeTable(100);
     drag(c.from, c.to);
@@ -173,15 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
             "tap with a wobble", {160, 160}, {166, 153}, {"press 1", "release 1", "tap 1"}, 0},
         RowTouchCase{"drag up", {160, 160}, {160, 100}, {"press 1"}, -60},
         RowTouchCase{"drag down at the top", {160, 160}, {160, 260}, {"press 1"}, 0},
-        RowTouchCase{
-            "swipe left", {250, 220}, {150, 230}, {"press 3", "release 3", "swipeLeft 3"}, 0},
-        RowTouchCase{
-            "swipe right", {50, 220}, {150, 215}, {"press 3", "release 3", "swipeRight 3"}, 0},
-        RowTouchCase{"diagonal, more sideways",
-                     {160, 160},
-                     {180, 145},
-                     {"press 1", "release 1", "swipeRight 1"},
-                     0},
+        RowTouchCase{"far sideways", {250, 220}, {150, 230}, {"press 3", "release 3", "tap 3"}, 0},
+        RowTouchCase{"sideways and off the row",
+                     {50, 255},
+                     {150, 264},
+                     {"press 3", "release 3"},
+                     0},  // row 3 spans 220 to 260
+        RowTouchCase{"diagonal, more sideways", {160, 160}, {180, 145}, {"press 1"}, -15},
         RowTouchCase{"diagonal, more up", {160, 160}, {175, 140}, {"press 1"}, -20}));
 
 TEST_F(TableViews, APressedRowShowsItsOverColourUntilTheTouchEnds) {
@@ -197,31 +191,36 @@ TEST_F(TableViews, APressedRowShowsItsOverColourUntilTheTouchEnds) {
     EXPECT_EQ(touches, (Log{"press 1"}));
 }
 
-TEST_F(TableViews, ASwipeThatTurnsVerticalStillDoesNotScroll) {
+TEST_F(TableViews, ATouchThatWentSidewaysFirstScrollsOnceItMovesUp) {
     makeTable(100);
     touch(Phase::Began, 100, 160);
     touch(Phase::Moved, 130, 162);
+    touch(Phase::Moved, 130, 151);  // 9 up: still the row's
+    EXPECT_EQ(table->contentOffsetY(), 0);
+    EXPECT_EQ(*background(1)->fill, kRowOver);
+    touch(Phase::Moved, 130, 149);
+    EXPECT_EQ(table->contentOffsetY(), -11);
+    EXPECT_EQ(*background(1)->fill, kRow);
     touch(Phase::Moved, 130, 100);
     touch(Phase::Ended, 130, 100);
-    EXPECT_EQ(table->contentOffsetY(), 0);
-    EXPECT_EQ(touches, (Log{"press 1", "release 1"}));
+    EXPECT_EQ(table->contentOffsetY(), -60);
+    EXPECT_EQ(touches, (Log{"press 1"}));
 }
 
 TEST_F(TableViews, AReleaseTellsWhetherTheTouchEndedOnItsRow) {
     makeTable(10);
     drag({100, 160}, {130, 162});  // row 1 spans 140 to 180
-    drag({100, 160}, {130, 162}, 5, false);
-    touch(Phase::Moved, 130, 100);  // kept by the row, so it never scrolls
-    touch(Phase::Ended, 130, 100);
+    drag({100, 175}, {130, 185});  // 10 down, onto row 2
     EXPECT_EQ(table->contentOffsetY(), 0);
     EXPECT_EQ(releasedOnRow, (std::vector<bool>{true, false}));
+    EXPECT_EQ(touches, (Log{"press 1", "release 1", "tap 1", "press 1", "release 1"}));
 }
 
-TEST_F(TableViews, WithAnyMoveCancellingASidewaysMoveIsNoSwipe) {
+TEST_F(TableViews, WithAnyMoveCancellingASidewaysMoveIsNoTap) {
     makeTable(10, engine::TapCancel::AnyMove);
     drag({250, 220}, {150, 230});
-    tap(160, 160);
-    EXPECT_EQ(touches, (Log{"press 3", "press 1", "release 1", "tap 1"}));
+    drag({160, 230}, {167, 237});  // under 10 units away
+    EXPECT_EQ(touches, (Log{"press 3", "press 3", "release 3", "tap 3"}));
     EXPECT_EQ(table->contentOffsetY(), 0);
 }
 

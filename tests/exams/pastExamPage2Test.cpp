@@ -7,6 +7,7 @@
 
 #include "examScreens.h"
 #include "exams/examQuestion.h"
+#include "support/listDrags.h"
 
 using namespace exam_screens;
 using app::exams::examState;
@@ -103,6 +104,34 @@ TEST(PastExamPage2, CountsTheBookmarkedAskedQuestionsOfListedPapers) {
     EXPECT_EQ(idSet(es.quizArray),
               (std::set<std::string>{"109_1_1", "109_1_5", "109_1_11", "111_1_15"}));
     EXPECT_EQ(es.select2, app::exams::FieldValue{std::string("隨機試題")});
+}
+
+// A touch on a paper or on its marker that moves more than 10 units,
+// sideways too, goes to the list: it scrolls and starts no run.
+TEST(PastExamPage2, ATouchThatMovesMoreThanTenUnitsIsTheListsAndStartsNoRun) {
+    json set = json::array(), marks = json::object();
+    for (int year = 80; year < 110; ++year) {
+        addPaper(set, year, 1, 2);
+        marks[std::to_string(year) + "_1_1"] = 1;
+    }
+    for (const auto& drag : testing_support::tapCancellingDrags()) {
+        SCOPED_TRACE(drag.name);
+        for (bool onMarker : {false, true}) {
+            SCOPED_TRACE(onMarker ? "on the marker" : "on the row");
+            Harness h(withDocuments({{"pastExam.json", marks.dump()}}));
+            useSet(h, "exam1", set);
+            addStandIns(h);
+            openPapers(h, "學測", "詞彙題");
+            engine::TableView* list =
+                testing_support::findTable(h.engine->scenes().current()->view());
+            ASSERT_TRUE(list);
+            const engine::Bounds b = onMarker ? h.findNamed("bookmarkRun").at(2)->contentBounds()
+                                              : h.findText("81年考古題")->contentBounds();
+            testing_support::dragAlong(h, {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, drag,
+                                       [list] { return list->contentOffsetY(); });
+            EXPECT_EQ(h.scene(), drag.opens ? "pastExamQuiz" : "pastExamPage2");
+        }
+    }
 }
 
 TEST(PastExamPage2, ARowRunsItsPaperWithoutTheNeverAskedQuestionsNumberedInPaperOrder) {

@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "../app/dictionaryHosts.h"
+#include "engine/widgets/scrollView.h"
 #include "lookup/customWordList.h"
 #include "support/harness.h"
+#include "support/listDrags.h"
 #include "support/testScreen.h"
 
 using engine::TouchEvent;
@@ -155,6 +157,38 @@ TEST_F(ThreeWords, ARowSpeaksButItsMagnifierOnlyLooksUp) {
     h.advance(40);
     ASSERT_TRUE(h.tapText("old"));
     EXPECT_EQ(h.speech.spoken.back().text, "old");
+}
+
+// A touch on a row or on one of its buttons that moves more than 10 units,
+// sideways too, goes to the list: it scrolls, and the row does not speak nor
+// the button act.
+TEST_F(CustomWords, ATouchThatMovesMoreThanTenUnitsIsTheListsAndNoTap) {
+    json list = json::array();
+    for (int i = 0; i < 20; ++i) list.push_back({{"A", "word" + std::to_string(i)}});
+    const auto offset = [this] {
+        return std::static_pointer_cast<engine::ScrollView>(h.findNamed("customWordsList").at(0))
+            ->contentOffsetY();
+    };
+    const auto centre = [](const engine::ObjectPtr& object) {
+        const engine::Bounds b = object->contentBounds();
+        return engine::Point{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+    };
+    for (const auto& drag : testing_support::tapCancellingDrags()) {
+        SCOPED_TRACE(drag.name);
+        h.writeDocument("customWords.json", list.dump());
+        h.engine->scenes().gotoScene("level0");
+        h.advance(10);
+        open();
+        const size_t spoken = h.speech.spoken.size();
+        testing_support::dragAlong(h, centre(h.findText("word2")), drag, offset);
+        EXPECT_EQ(h.speech.spoken.size(), spoken + (drag.opens ? 1 : 0));
+
+        h.engine->scenes().gotoScene("level0");
+        h.advance(10);
+        open();
+        testing_support::dragAlong(h, centre(h.findNamed("customWordHeart").at(2)), drag, offset);
+        EXPECT_EQ(entries(h).size(), drag.opens ? 19u : 20u) << "the heart took the word out";
+    }
 }
 
 TEST_F(ThreeWords, AHeartTakesTheWordOutKeepsItsRowAndPutsItBackAsNew) {

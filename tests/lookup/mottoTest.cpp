@@ -6,10 +6,12 @@
 
 #include "../app/dictionaryHosts.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scrollView.h"
 #include "lookup/mottoLayout.h"
 #include "lookup/mottoState.h"
 #include "lookup/quotes.h"
 #include "support/harness.h"
+#include "support/listDrags.h"
 
 using testing_support::Harness;
 using json = nlohmann::json;
@@ -266,6 +268,34 @@ TEST_F(Motto, ARowTouchEndedWithin30MsOfAHeartIsIgnored) {
         EXPECT_EQ(h.scene(), c.opens ? "motto" : "motto1");
     }
     EXPECT_EQ(shown(), 3);
+}
+
+// A touch on a favourite or on its heart that moves more than 10 units,
+// sideways too, goes to the list: it scrolls, and opens or toggles nothing.
+TEST_F(Motto, ATouchThatMovesMoreThanTenUnitsIsTheListsAndNoTap) {
+    json list = json::array();
+    for (int i = 1; i <= 20; ++i) list.push_back(i);
+    const auto offset = [this] {
+        return std::static_pointer_cast<engine::ScrollView>(h.findNamed("motto1List").at(0))
+            ->contentOffsetY();
+    };
+    for (const auto& drag : testing_support::tapCancellingDrags()) {
+        SCOPED_TRACE(drag.name);
+        for (const char* start : {"motto1Quote", "mottoHeart"}) {
+            SCOPED_TRACE(start);
+            h.writeDocument("motto.json", list.dump());
+            visit("level0");
+            visit("motto1");
+            const engine::Bounds b = h.findNamed(start).at(2)->contentBounds();
+            testing_support::dragAlong(h, {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, drag,
+                                       offset);
+            h.advance(40);
+            const bool opened = h.scene() == "motto";
+            const bool toggled = favourites().size() != list.size();
+            EXPECT_EQ(opened, drag.opens && start == std::string("motto1Quote"));
+            EXPECT_EQ(toggled, drag.opens && start == std::string("mottoHeart"));
+        }
+    }
 }
 
 TEST_F(Motto, ARowShowsItsQuoteAndTheBackKeyFollowsTheArrows) {

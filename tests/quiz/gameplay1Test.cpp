@@ -3,6 +3,7 @@
 // and leaving while it waits.
 #include <gtest/gtest.h>
 
+#include "lib/libWebView.h"
 #include "quizScreens.h"
 
 namespace quiz_screens {
@@ -20,6 +21,18 @@ void openSpelling(Harness& h, std::vector<Entry> run) {
 
 std::shared_ptr<testing_support::FakeTextInput> field(const Harness& h) {
     return h.lastTextInput();
+}
+
+// The picture of the open web overlay's close button.
+std::shared_ptr<engine::Image> closeIcon(const engine::Group& group) {
+    for (const auto& child : group.children()) {
+        if (auto image = std::dynamic_pointer_cast<engine::Image>(child);
+            image && image->path == "lib/webView/webClose2.png")
+            return image;
+        if (child->kind() == engine::DisplayObject::Kind::Group)
+            if (auto found = closeIcon(static_cast<const engine::Group&>(*child))) return found;
+    }
+    return nullptr;
 }
 
 TEST(Gameplay1, PrefillHintAndColour) {
@@ -152,9 +165,16 @@ TEST(Gameplay1, DictionaryClosedGivesTheKeyboardBack) {
     auto f = field(h);
     h.tapNamed("magnifier");
     h.advance(100);
-    f->focused = false;
-    ASSERT_TRUE(h.app->state.shell.showKeyBoard);
-    h.app->state.shell.showKeyBoard();
+    auto overlay = app::libWebView::overlay(*h.app).webGroup.lock();
+    ASSERT_TRUE(overlay);
+    f->focused = false;  // the page took the keyboard
+    auto close = closeIcon(*overlay);
+    ASSERT_TRUE(close);
+    const engine::Bounds b = close->contentBounds();
+    h.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);  // 35 ms pass after the release
+    EXPECT_TRUE(app::libWebView::overlay(*h.app).webGroup.expired());
+    EXPECT_FALSE(f->focused);
+    h.advance(15);
     EXPECT_TRUE(f->focused);
 }
 

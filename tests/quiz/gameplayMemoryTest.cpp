@@ -25,22 +25,28 @@ TEST(GameplayMemory, RatingsAreSavedBesideOtherKeysAndTallied) {
     EXPECT_EQ(h.findNamed("saveBtn").at(0)->x, 305);
 
     // No rating before the reveal; a second reveal adds no second set.
+    json expected = {{"kept", 2}};
     EXPECT_TRUE(h.findNamed("rate1").empty());
     h.tapNamed("reveal");
     h.tapNamed("reveal");
     EXPECT_EQ(h.findNamed("rate1").size(), 1u);
+    expected[textOf(h, "word")] = 1;
     h.tapNamed("rate1");
     h.advance(10);
-    rateShown(h, 1);
-    rateShown(h, 2);
-    EXPECT_EQ(textOf(h, "questionCounter"), "4/4");
-    rateShown(h, 3);
+    for (int level : {1, 2, 3}) {
+        if (level == 3) {
+            EXPECT_EQ(textOf(h, "questionCounter"), "4/4");
+        }
+        expected[textOf(h, "word")] = level;
+        rateShown(h, level);
+    }
 
     EXPECT_EQ(h.scene(), "gameover");
     EXPECT_EQ(h.app->state.quiz.quizMode, 4);
-    json saved = json::parse(*h.document("memory.json"));
-    EXPECT_EQ(saved["kept"], 2);
-    for (const char* w : {"w1", "w2", "w3", "w4"}) EXPECT_TRUE(saved.contains(w)) << w;
+    // Each word holds the level it was given ("w1" its new one), beside the
+    // key that was there.
+    ASSERT_EQ(expected.size(), 5u) << "four different words were rated";
+    EXPECT_EQ(json::parse(*h.document("memory.json")), expected);
     EXPECT_EQ(textOf(h, "tally1"), "2");
     EXPECT_EQ(textOf(h, "tally2"), "1");
     EXPECT_EQ(textOf(h, "tally3"), "1");

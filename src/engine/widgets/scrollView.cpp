@@ -93,32 +93,22 @@ void ScrollView::scrollToY(double y, double timeMs) {
         content_, {.y = target, .time = timeMs, .easing = Easing::OutQuad, .onUpdate = moved});
 }
 
-ScrollView::ChildTouch ScrollView::judgeChildTouch(const TouchEvent& e) {
-    switch (e.phase) {
-        case TouchEvent::Phase::Began:
-            kept_.erase(e.id);
-            return ChildTouch::Undecided;
-        case TouchEvent::Phase::Ended:
-        case TouchEvent::Phase::Cancelled:
-            return kept_.erase(e.id) ? ChildTouch::Kept : ChildTouch::Undecided;
-        case TouchEvent::Phase::Moved:
-            break;
-    }
-    if (kept_.count(e.id)) return ChildTouch::Kept;
-    const double dx = e.x - e.xStart, dy = e.y - e.yStart;
-    if (std::hypot(dx, dy) <= kTakeFocusDistance) return ChildTouch::Undecided;
-    const double onAxis = std::abs(along(dx, dy)), across = std::abs(along(dy, dx));
-    if (options_.tapCancel == TapCancel::AlongAxis && across > onAxis) {
-        kept_.insert(e.id);
-        return ChildTouch::Kept;
-    }
+bool ScrollView::isDrag(double dx, double dy) const {
+    if (options_.tapCancel == TapCancel::AlongAxis)
+        return std::abs(along(dx, dy)) > kTakeFocusDistance;
+    return std::hypot(dx, dy) > kTakeFocusDistance;
+}
+
+bool ScrollView::judgeChildTouch(const TouchEvent& e) {
+    if (e.phase != TouchEvent::Phase::Moved || !isDrag(e.x - e.xStart, e.y - e.yStart))
+        return false;
     takeFocus(e);
-    return ChildTouch::Taken;
+    return true;
 }
 
 bool ScrollView::takesOver(const TouchEvent& event) {
     if (removed()) return false;
-    return judgeChildTouch(event) == ChildTouch::Taken;
+    return judgeChildTouch(event);
 }
 
 void ScrollView::takeFocus(const TouchEvent& event) {

@@ -6,14 +6,13 @@
 //
 // A child that takes touches itself (a button in a list row) asks the view
 // at each phase of its touch whether the view takes it over (takesOver()).
-// The view decides at the first move past kTakeFocusDistance, by its
-// TapCancel rule; once it takes the touch, the child gets a Cancelled phase
-// and the view scrolls as if the drag had begun where the touch did.
+// The view takes it at the first move that its TapCancel rule counts as a
+// drag; then the child gets a Cancelled phase and the view scrolls as if the
+// drag had begun where the touch did. Until then the touch is the child's.
 #pragma once
 
 #include <functional>
 #include <optional>
-#include <set>
 
 #include "../engine.h"
 
@@ -24,13 +23,15 @@ inline constexpr double kTakeFocusDistance = 10;
 
 enum class ScrollAxis { Vertical, Horizontal };
 
-// What the first move of a child's touch past kTakeFocusDistance does.
+// Which moves of a child's touch hand it to the view, measured from where
+// the touch began.
 enum class TapCancel {
-    // A move more along the axis than across it hands the touch to the view,
-    // which scrolls; one more across leaves the touch with the child for
-    // good: it never scrolls and still ends as the child's tap.
+    // Only more than kTakeFocusDistance along the axis, whatever the touch
+    // did across it before or does after: a touch that slides sideways along
+    // a row stays the row's and still ends as its tap.
     AlongAxis,
-    // A move in any direction hands the touch to the view: no tap.
+    // More than kTakeFocusDistance in any direction: such a touch is never a
+    // tap.
     AnyMove,
 };
 
@@ -88,6 +89,9 @@ public:
     bool takesOver(const TouchEvent& event);
     // Takes a child's touch over whatever the rule says.
     void takeFocus(const TouchEvent& event);
+    // Whether a touch that has moved (dx, dy) from where it began is a drag
+    // by the view's rule.
+    bool isDrag(double dx, double dy) const;
 
 protected:
     void build(Engine& engine, Group& parent, ScrollViewOptions options);
@@ -96,10 +100,9 @@ protected:
     // Re-applies the limits, for when the content changed size.
     void clampOffset();
 
-    // Where a child's touch stands: no decision yet, kept by the child (it
-    // moved across the axis first), or taken over by the view.
-    enum class ChildTouch { Undecided, Kept, Taken };
-    ChildTouch judgeChildTouch(const TouchEvent& event);
+    // Takes a child's touch over once it is a drag; true when the view has
+    // it (the child then had its Cancelled phase).
+    bool judgeChildTouch(const TouchEvent& event);
 
     Engine* engine_ = nullptr;
 
@@ -121,7 +124,6 @@ private:
     double dragStart_ = 0;   // where the drag began, along the axis
     Point touch_;            // where the touch that drags is now
     Point touchStart_;       // and where it began
-    std::set<int> kept_;     // touches that their child keeps
 };
 
 // The onEvent of a button on `view`: hands its touch over by the view's rule.

@@ -1,7 +1,6 @@
 #include "tableView.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -99,9 +98,7 @@ bool TableView::rowTouch(size_t index, const TouchEvent& e) {
     std::shared_ptr<Rect> background = it->second.background;
     if (e.phase != TouchEvent::Phase::Began && pressed_ != index) return false;
     // A touch the list takes over has already reached the row as Cancelled.
-    const ChildTouch judged = judgeChildTouch(e);
-    if (judged == ChildTouch::Taken) return true;
-    const double dx = e.x - e.xStart, dy = e.y - e.yStart;
+    if (judgeChildTouch(e)) return true;
     switch (e.phase) {
         case TouchEvent::Phase::Began:
             engine_->stage().setFocus(row, e.id);
@@ -115,19 +112,13 @@ bool TableView::rowTouch(size_t index, const TouchEvent& e) {
             pressed_.reset();
             engine_->stage().clearFocus(e.id);
             setRowOver(index, false);
-            report(RowTouchEvent::Phase::Release, index, row,
-                   background->containsContentPoint({e.x, e.y}));
+            const bool onRow = background->containsContentPoint({e.x, e.y});
+            report(RowTouchEvent::Phase::Release, index, row, onRow);
             if (row->removed()) break;  // the release deleted its row
-            // A touch the row kept went across the list first: a swipe when
-            // it ends mostly sideways.
-            if (judged == ChildTouch::Kept) {
-                if (std::abs(dx) > kTakeFocusDistance && std::abs(dx) > std::abs(dy))
-                    report(
-                        dx < 0 ? RowTouchEvent::Phase::SwipeLeft : RowTouchEvent::Phase::SwipeRight,
-                        index, row);
-            } else if (std::hypot(dx, dy) <= kTakeFocusDistance) {
+            // An end that jumped past the rule without a move before it is
+            // no tap either.
+            if (onRow && !isDrag(e.x - e.xStart, e.y - e.yStart))
                 report(RowTouchEvent::Phase::Tap, index, row);
-            }
             break;
         }
         case TouchEvent::Phase::Cancelled:

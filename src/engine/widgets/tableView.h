@@ -3,10 +3,10 @@
 // it; once the row is more than a screen away the group is removed again, so
 // a list of thousands of words costs only what is on screen.
 //
-// Touching a row presses it. The list judges the touch at its first move
-// past kTakeFocusDistance by its TapCancel rule (ScrollView): taken over, it
-// scrolls the list; kept by the row (it went sideways first), it is a swipe
-// when it ends mostly sideways. One that ends without moving is a tap.
+// Touching a row presses it. The list takes the touch over at its first move
+// that the TapCancel rule (ScrollView) counts as a drag, and scrolls; the row
+// then sees no end of it. A touch the list never took is the row's: it ends
+// as a release, and as a tap when it ends on the row.
 #pragma once
 
 #include <any>
@@ -41,7 +41,7 @@ struct RowEvent {
 };
 
 struct RowTouchEvent {
-    enum class Phase { Press, Release, Tap, SwipeLeft, SwipeRight };
+    enum class Phase { Press, Release, Tap };
     Phase phase = Phase::Press;
     size_t index = 0;
     GroupPtr row;
@@ -57,7 +57,7 @@ struct TableViewOptions {
     bool hideBackground = false;
     TapCancel tapCancel = TapCancel::AlongAxis;
     std::function<void(const RowEvent&)> onRowRender;
-    // A released row reports Release, then Tap or a swipe when it was one.
+    // A released row reports Release, then Tap when the touch ended on it.
     std::function<void(const RowTouchEvent&)> onRowTouch;
 };
 

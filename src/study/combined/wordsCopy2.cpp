@@ -42,15 +42,7 @@ void shrink(engine::Text& text, int steps, TooBig tooBig) {
 // the rows themselves do.
 engine::ButtonOptions rowButton(const std::shared_ptr<engine::TableView>& list) {
     engine::ButtonOptions o;
-    std::weak_ptr<engine::TableView> weak = list;
-    o.onEvent = [weak](const TouchEvent& ev) {
-        auto table = weak.lock();
-        if (!table || ev.phase != TouchEvent::Phase::Moved ||
-            std::abs(ev.y - ev.yStart) <= engine::kTakeFocusDistance)
-            return false;
-        table->takeFocus(ev);
-        return true;
-    };
+    o.onEvent = engine::handOverTo(list);
     return o;
 }
 
