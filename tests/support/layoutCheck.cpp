@@ -18,6 +18,7 @@ namespace {
 using engine::Bounds;
 using engine::DisplayObject;
 using engine::Group;
+using engine::mapBox;
 using engine::ObjectPtr;
 using engine::Point;
 using Rule = LayoutViolation::Rule;
@@ -52,19 +53,6 @@ bool overlap(const Bounds& a, const Bounds& b) {
 
 bool contains(const Bounds& b, Point p) {
     return p.x >= b.xMin && p.x <= b.xMax && p.y >= b.yMin && p.y <= b.yMax;
-}
-
-Bounds mapBox(const engine::Transform& t, const Bounds& b) {
-    Point corners[4] = {t.apply({b.xMin, b.yMin}), t.apply({b.xMax, b.yMin}),
-                        t.apply({b.xMin, b.yMax}), t.apply({b.xMax, b.yMax})};
-    Bounds r{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const Point& p : corners) {
-        r.xMin = std::min(r.xMin, p.x);
-        r.yMin = std::min(r.yMin, p.y);
-        r.xMax = std::max(r.xMax, p.x);
-        r.yMax = std::max(r.yMax, p.y);
-    }
-    return r;
 }
 
 Bounds nativeFrame(double x, double y, double w, double h) {
