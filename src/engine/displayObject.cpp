@@ -40,7 +40,7 @@ Bounds DisplayObject::localBox() const {
     return {-anchorX * w, -anchorY * h, (1 - anchorX) * w, (1 - anchorY) * h};
 }
 
-static Bounds mapBox(const Transform& t, const Bounds& b) {
+Bounds mapBox(const Transform& t, const Bounds& b) {
     Point corners[4] = {t.apply({b.xMin, b.yMin}), t.apply({b.xMax, b.yMin}),
                         t.apply({b.xMin, b.yMax}), t.apply({b.xMax, b.yMax})};
     Bounds r{corners[0].x, corners[0].y, corners[0].x, corners[0].y};

@@ -27,6 +27,9 @@ struct Bounds {
     double height() const { return yMax - yMin; }
 };
 
+// The smallest upright box holding `b` mapped through `t`.
+Bounds mapBox(const Transform& t, const Bounds& b);
+
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
     enum class Kind { Group, Rect, RoundedRect, Circle, Line, Text, Image, Snapshot };

@@ -5,7 +5,8 @@ namespace tour {
 namespace {
 
 // Logs in with the test account and opens the first word of the first unit
-// of the first shipped book, as a student would.
+// of the first shipped book, as a student would; its first example is long
+// enough to run over three lines at any shape.
 void openFirstCard(testing_support::Harness& h) {
     logIn(h);
     h.advance(400);
@@ -13,6 +14,9 @@ void openFirstCard(testing_support::Harness& h) {
     h.advance(400);
     h.tapText("第一課");
     h.advance(400);
+    h.app->state.study.showWords.front()->s[0] =
+        "Our school has a big library, and every student who walks past it after class "
+        "stops to borrow a book or two before going home.";
     h.tapText("school");
     h.advance(400);
 }

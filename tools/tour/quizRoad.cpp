@@ -42,6 +42,21 @@ void endRun(testing_support::Harness& h) {
     h.advance(300);
 }
 
+// Meanings long enough to wrap to two lines in every option, answered.
+void twoLineOptions(Tour& tour) {
+    testing_support::Harness h(withTestAccount(tour));
+    logIn(h);
+    h.tapText("國中基礎單字 第一冊");
+    h.tapText("第一課");
+    for (const auto& w : h.app->state.study.showWords)
+        w->C += "；在學校裡每天都會用到的一個字";
+    h.tapNamed("quizButton");
+    start(h, 1);
+    tour.shot(h, "gameplay-two-lines");
+    answerWrongly(h);
+    tour.shot(h, "gameplay-two-lines-answered");
+}
+
 }  // namespace
 
 // From a unit's word list into the quizzes: the menu with its filters, the
@@ -124,6 +139,8 @@ void quizRoad(Tour& tour) {
     state.quiz.wrongNum = 3;
     h.engine->scenes().gotoScene("gameover11");
     tour.shot(h, "gameover11");
+
+    twoLineOptions(tour);
 }
 
 }  // namespace tour

@@ -13,15 +13,26 @@ class Tour {
 public:
     Tour(std::filesystem::path dir, testing_support::HarnessOptions options)
         : dir_(std::move(dir)), options(std::move(options)) {}
+    // A tour that takes no pictures but runs the layout check at each
+    // settled state and prints what it finds.
+    static Tour checking(testing_support::HarnessOptions options);
 
     // Saves the current screen as DIR/<name>.png after fades have settled,
     // or as it is this moment without `settle` (a flip half-way).
     void shot(testing_support::Harness& h, const std::string& name, bool settle = true);
     bool failed() const { return failed_; }
+    // The layout check's count: violations, and states checked and failing.
+    int violations() const { return violations_; }
+    int statesChecked() const { return checked_; }
+    int statesFailing() const { return failing_; }
 
 private:
+    void check(testing_support::Harness& h, const std::string& name);
+
     std::filesystem::path dir_;
+    bool checking_ = false;
     bool failed_ = false;
+    int violations_ = 0, checked_ = 0, failing_ = 0;
 
 public:
     testing_support::HarnessOptions options;
