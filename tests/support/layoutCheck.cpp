@@ -65,7 +65,7 @@ struct Node {
     size_t index = 0;     // in drawing order
     double alpha = 1;     // its own alpha times its ancestors'
     Bounds box;           // in content units; a text's the box of its lines' ink
-    Bounds shown;         // the part inside every clip above it
+    Bounds shown;         // the part inside every clip above it (and its touch area)
     bool touchable = false;
     // The nearest scroll window above it (a scroll view or a picker wheel).
     const Group* scroller = nullptr;
@@ -117,6 +117,9 @@ struct Walk {
                     ? inkBox(metrics, static_cast<const engine::Text&>(*o))
                     : o->contentBounds();
         n.shown = intersect(n.box, above.shown);
+        // An object with a touch area of its own (a word kept to its line's
+        // band) counts, with what it holds, only over that area.
+        if (o->touchArea) n.shown = intersect(n.shown, mapBox(o->worldTransform(), *o->touchArea));
         n.scroller = above.scroller;
         n.fixedClip = above.fixedClip;
         n.insideFixedClip = above.insideFixedClip;
