@@ -141,6 +141,10 @@ void GameplayMemory::addRatings() {
     heading->fill = frame_.ink(0.15);
     for (int level = 1; level <= 3; ++level) {
         const double x = 160 + (level - 2) * 95, w = 80, h = places_.ratingHeight;
+        // Beneath its square and label, which take no touches: the label
+        // lies on the square, not under a touch area.
+        invisibleButton(app_, *ratings_, x, y, w, h, [this, level] { rate(level); })->name =
+            "rate" + std::to_string(level);
         auto square = e.newRoundedRect(*ratings_, x, y, w, h, 8);
         square->fill = t.memoryRgb[level];
         auto sheen = e.newImage(*ratings_, "images/topbar123.png", x, y, w, h);
@@ -150,8 +154,6 @@ void GameplayMemory::addRatings() {
         shadow->fill = Color::grey(0.3, 0.6);
         auto label = e.newText(*ratings_, kLevelLabels[level - 1], x, y, Font::systemBold(), 20);
         label->fill = Color::grey(1);
-        invisibleButton(app_, *ratings_, x, y, w, h, [this, level] { rate(level); })->name =
-            "rate" + std::to_string(level);
     }
 }
 

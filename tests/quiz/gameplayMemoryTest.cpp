@@ -87,7 +87,8 @@ TEST(GameplayMemory, BoxTintFollowsTheStoredLevelAndPhoneticsShowOnlyWhenGiven) 
 
 // At every shape, once revealed, the reveal button, the three ratings and
 // "結 束" each take touches over their whole box, inside the content area
-// above the bottom inset; a meaning of two lines shows both.
+// above the bottom inset, and no touch area lies over the ratings' labels;
+// a meaning of two lines shows both.
 TEST(GameplayMemory, RevealRatingsAndEndButtonTakeTheirWholeBoxAtEveryShape) {
     std::vector<Entry> run = numbered(3);
     run[0].c = run[1].c = run[2].c = "兩行的意思兩行的意思兩行的意思兩行的意思";
@@ -107,6 +108,11 @@ TEST(GameplayMemory, RevealRatingsAndEndButtonTakeTheirWholeBoxAtEveryShape) {
             EXPECT_LE(b.yMax, foot) << name;
             EXPECT_EQ(missedPoint(h, found[0]), std::nullopt)
                 << name << " missed at " << where(missedPoint(h, found[0]));
+        }
+        for (const auto& text : h.visibleTexts()) {
+            if (text->text() == "低" || text->text() == "中" || text->text() == "高") {
+                EXPECT_EQ(controlDrawnOver(h, text), "") << text->text();
+            }
         }
         auto meaning = named(h, "meaning");
         EXPECT_FALSE(meaning->parent()->clip.has_value());

@@ -2,6 +2,7 @@
 // menu as the word list hands them, and what the screens show.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -141,6 +142,28 @@ inline std::optional<engine::Point> missedPoint(const Harness& h, const engine::
 inline std::optional<engine::Point> missedPoint(const Harness& h, const engine::ObjectPtr& object,
                                                 const std::string& onIt = "") {
     return missedPoint(h, object, object->contentBounds(), onIt);
+}
+
+// The name of a shown control drawn after `object` whose box overlaps its
+// box (by more than a unit both ways), or "" when none lies over it.
+inline std::string controlDrawnOver(const Harness& h, const engine::ObjectPtr& object) {
+    const engine::Bounds b = object->contentBounds();
+    bool after = false;
+    std::string over;
+    std::function<void(const engine::ObjectPtr&)> walk = [&](const engine::ObjectPtr& o) {
+        if (!o->isVisible || (o->alpha <= 0 && !o->isHitTestable) || !over.empty()) return;
+        if (o == object) after = true;
+        const engine::Bounds c = o->contentBounds();
+        if (after && o->touchListener() && !within(object, o) &&
+            std::min(b.xMax, c.xMax) - std::max(b.xMin, c.xMin) > 1 &&
+            std::min(b.yMax, c.yMax) - std::max(b.yMin, c.yMin) > 1)
+            over = o->name.empty() ? "<unnamed>" : o->name;
+        if (o->kind() == engine::DisplayObject::Kind::Group)
+            for (const auto& child : std::static_pointer_cast<engine::Group>(o)->children())
+                walk(child);
+    };
+    walk(h.engine->stage().sceneLayer());
+    return over;
 }
 
 inline std::string where(const std::optional<engine::Point>& p) {
