@@ -5,6 +5,8 @@
 #include "lib/btn.h"
 #include "lib/progressRing.h"
 #include "lib/topBar.h"
+#include "quiz/quizFrame.h"
+#include "quiz/quizLayout.h"
 #include "quiz/quizResults.h"
 
 namespace app {
@@ -16,6 +18,7 @@ namespace {
 
 const Color kRightColor{85 / 255.0, 182 / 255.0, 224 / 255.0, 1};
 const Color kWrongColor{236 / 255.0, 116 / 255.0, 126 / 255.0, 1};
+const double kCheerSize = 18;
 
 }  // namespace
 
@@ -33,12 +36,15 @@ void Gameover::build() {
     previous_ = app_.engine.scenes().previousName();
     const double top = l.topBgY0 + l.topBgY;
 
-    addTopBar(app_, "結算", 160, view());
-    if (quiz::showsAccuracy(q.quizMode)) addAccuracy(top);
+    const std::string cheer = quiz::cheerLine(quiz::accuracy(q.rightNum, q.wrongNum));
+    const quiz::ResultsPlaces places = quiz::resultsPlaces(
+        l, quiz::textHeight(app_, cheer, Font::systemBold(), kCheerSize));
 
-    const double bottom = 480 - l.bottomHeight;
+    addTopBar(app_, "結算", 160, view());
+    if (quiz::showsAccuracy(q.quizMode)) addAccuracy(top, places.unit);
+
     auto review = btn1(
-        app_, "錯誤複習", 160, bottom - 95 * l.a, 280, 44,
+        app_, "錯誤複習", 160, places.reviewY, 280, 44,
         [this](const engine::TouchEvent&) {
             StudyState& study = app_.state.study;
             study.showWords = app_.state.quiz.wrongWordsArray.value_or(WordList{});
@@ -48,7 +54,7 @@ void Gameover::build() {
         view());
     review->name = "reviewButton";
     btn1(
-        app_, "確 認", 160, bottom - 40 * l.a, 280, 44,
+        app_, "確 認", 160, places.confirmY, 280, 44,
         [this](const engine::TouchEvent&) {
             app_.state.study.reviewMode = false;
             app_.engine.scenes().gotoScene(
@@ -64,7 +70,7 @@ void Gameover::build() {
     if (quiz::showsTally(previous_)) addTally(top);
 }
 
-void Gameover::addAccuracy(double top) {
+void Gameover::addAccuracy(double top, double unit) {
     auto& e = app_.engine;
     const LayoutState& l = app_.state.layout;
     const ThemeState& t = app_.state.theme;
@@ -72,12 +78,12 @@ void Gameover::addAccuracy(double top) {
     const int p = quiz::accuracy(q.rightNum, q.wrongNum);
 
     auto mode =
-        e.newText(view(), quiz::modeLine(q.quizMode), 160, top + 28 * l.a, Font::systemBold(), 18);
+        e.newText(view(), quiz::modeLine(q.quizMode), 160, top + 28 * unit, Font::systemBold(), 18);
     mode->fill = ink();
     mode->alpha = 0.6;
     mode->name = "modeLine";
 
-    const double countsY = top + 65 * l.a;
+    const double countsY = top + 65 * unit;
     auto mark = [&](const char* picture, Color colour, double x, int count, const char* name) {
         auto image = e.newImage(view(), picture, x, countsY, 24, 24 * l.a);
         colour.a = 0.9;
@@ -91,7 +97,7 @@ void Gameover::addAccuracy(double top) {
     mark("images/circled2.png", kRightColor, 100, q.rightNum, "rightCount");
     mark("images/wrong2.png", kWrongColor, 190, q.wrongNum, "wrongCount");
 
-    const double ringY = top + 165 * l.a;
+    const double ringY = top + 165 * unit;
     auto ring = progressRing::newRing(e, {.label = "",
                                           .syncLabelToProgress = true,
                                           .radius = 270,
@@ -116,7 +122,7 @@ void Gameover::addAccuracy(double top) {
     percent->fill = ink();
     percent->name = "accuracy";
     auto cheer =
-        e.newText(view(), quiz::cheerLine(p), 160, ringY + 85 * l.a, Font::systemBold(), 18);
+        e.newText(view(), quiz::cheerLine(p), 160, ringY + 85 * unit, Font::systemBold(), kCheerSize);
     cheer->fill = ink();
     cheer->name = "cheer";
 }

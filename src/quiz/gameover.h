@@ -21,7 +21,8 @@ public:
 
 private:
     void build() override;
-    void addAccuracy(double top);
+    // `unit`: what the block's heights are multiplied by.
+    void addAccuracy(double top, double unit);
     void addTally(double top);
     engine::Color ink() const;
 

@@ -14,8 +14,8 @@ using engine::Font;
 
 namespace {
 
-const double kOptionWidth = 300, kOptionHeight = 58;
-const double kTextLeft = 48, kTextWidth = 220;
+const double kOptionWidth = 300;
+const double kTextLeft = 48, kTextWidth = 220, kTextSize = 16;
 
 }  // namespace
 
@@ -23,42 +23,40 @@ Gameplay::Gameplay(App& app)
     : Screen(app, {.back = Back::to("quiz0")}), frame_(app, *this, false) {}
 
 void Gameplay::build() {
-    const LayoutState& l = app_.state.layout;
     quiz::startRun(app_);
     questions_.emplace(app_.state.study.showWords, quiz::directionOf(app_.state.quiz.quizMode));
+    const quiz::FourChoicePlaces places =
+        quiz::fourChoicePlaces(app_.state.layout, quiz::twoLineHeight(app_, kTextSize, kTextWidth));
 
     frame_.addTitleBar();
-    const double top = l.topBgY0 + l.topBgY + 12 * l.a;
-    const double boxHeight = 110 * l.a;
-    frame_.addQuestionBox(top, boxHeight);
-    questionY_ = top + boxHeight / 2;
+    frame_.addQuestionBox(places.boxTop, places.boxHeight);
+    questionY_ = places.boxTop + places.boxHeight / 2;
     questionText_ = app_.engine.newText(view(), "", 160, questionY_, Font::systemBold(), 24, 280);
     questionText_->align = engine::Text::Align::Center;
     questionText_->fill = frame_.ink();
     questionText_->name = "question";
 
-    addOptions(top + boxHeight + 14 * l.a);
-    addBottomRow();
+    addOptions(places);
+    addBottomRow(places.rowY);
     nextQuestion();
 }
 
-void Gameplay::addOptions(double top) {
+void Gameplay::addOptions(const quiz::FourChoicePlaces& places) {
     auto& e = app_.engine;
-    const LayoutState& l = app_.state.layout;
     const ThemeState& t = app_.state.theme;
     const bool toEnglish =
         quiz::directionOf(app_.state.quiz.quizMode) == quiz::Direction::ChineseToEnglish;
-    const double step = (kOptionHeight + 10) * l.a;
+    const double height = places.optionHeight;
     const Color fill = t.darkMode() ? Color::grey(0.25) : Color::grey(0.96);
     for (int k = 0; k < 4; ++k) {
         Option& o = options_[k];
-        o.y = top + kOptionHeight * l.a / 2 + k * step;
+        o.y = places.optionY[k];
         o.button = engine::Button::make(
             e, view(),
             {.x = 160,
              .y = o.y,
              .width = kOptionWidth,
-             .height = kOptionHeight * l.a,
+             .height = height,
              .shape = engine::ButtonOptions::Shape::RoundedRect,
              .cornerRadius = 8,
              .fillDefault = fill,
@@ -68,7 +66,7 @@ void Gameplay::addOptions(double top) {
              .strokeWidth = 1,
              .onRelease = [this, k](const engine::TouchEvent&) { answer(k + 1); }});
         o.button->name = "option" + std::to_string(k + 1);
-        o.text.emplace(e, view(), kTextLeft, o.y, kTextWidth, kOptionHeight * l.a, 16);
+        o.text.emplace(e, view(), kTextLeft, o.y, kTextWidth, height, kTextSize);
         o.text->text()->fill = frame_.ink(0.15);
         o.text->text()->name = "optionText";
         if (toEnglish)
@@ -79,14 +77,12 @@ void Gameplay::addOptions(double top) {
                 },
                 "optionSpeaker");
     }
-    highlight_ = e.newRoundedRect(view(), 160, 0, kOptionWidth, kOptionHeight * l.a, 8);
+    highlight_ = e.newRoundedRect(view(), 160, 0, kOptionWidth, height, 8);
     highlight_->fill = Color::grey(0, 0.12);
     highlight_->isVisible = false;
 }
 
-void Gameplay::addBottomRow() {
-    const LayoutState& l = app_.state.layout;
-    const double y = 480 - l.bottomHeight - 30 * l.a;
+void Gameplay::addBottomRow(double y) {
     const bool fromEnglish =
         quiz::directionOf(app_.state.quiz.quizMode) == quiz::Direction::EnglishToChinese;
     if (fromEnglish)

@@ -14,6 +14,7 @@
 #include "lib/screen.h"
 #include "quiz/fourChoice.h"
 #include "quiz/quizFrame.h"
+#include "quiz/quizLayout.h"
 
 namespace app {
 
@@ -29,8 +30,8 @@ private:
     };
 
     void build() override;
-    void addOptions(double top);
-    void addBottomRow();
+    void addOptions(const quiz::FourChoicePlaces& places);
+    void addBottomRow(double y);
     void nextQuestion();
     void answer(int slot);
     std::shared_ptr<engine::Image> markAt(const char* picture, int slot);

@@ -16,6 +16,7 @@ using engine::Font;
 namespace {
 
 const char* kLevelLabels[] = {"低", "中", "高"};
+const double kMeaningWidth = 270, kMeaningSize = 16;
 
 }  // namespace
 
@@ -31,15 +32,14 @@ std::string GameplayMemory::shownWord() const {
 
 void GameplayMemory::build() {
     auto& e = app_.engine;
-    const LayoutState& l = app_.state.layout;
     quiz::startRun(app_);
     app_.state.quiz.memoryCountArray = {};
     familiarity_ = loadJsonMap(app_, memoryBtn::kFile);
+    places_ = quiz::familiarityPlaces(app_.state.layout,
+                                      quiz::twoLineHeight(app_, kMeaningSize, kMeaningWidth));
 
     frame_.addTitleBar();
-    boxTop_ = l.topBgY0 + l.topBgY + 12 * l.a;
-    boxHeight_ = 130 * l.a;
-    box_ = frame_.addQuestionBox(boxTop_, boxHeight_);
+    box_ = frame_.addQuestionBox(places_.boxTop, places_.boxHeight);
     word_ = e.newText(view(), "", 160, 0, Font::systemBold(), 24, 280);
     word_->align = engine::Text::Align::Center;
     word_->fill = frame_.ink();
@@ -47,22 +47,21 @@ void GameplayMemory::build() {
     phonetics_ = e.newText(view(), "", 160, 0, Font::system(), 15);
     phonetics_->fill = frame_.ink(0.25);
     phonetics_->name = "phonetics";
-    addReveal(boxTop_ + boxHeight_ + 43 * l.a);
+    addReveal();
     ratings_ = e.newGroup(view());
     addBottomRow();
     if (!app_.state.study.showWords.empty()) showWord();
 }
 
-void GameplayMemory::addReveal(double y) {
+void GameplayMemory::addReveal() {
     auto& e = app_.engine;
-    const LayoutState& l = app_.state.layout;
+    const double y = places_.revealY, height = places_.revealHeight;
     const Color fill = app_.state.theme.darkMode() ? Color::grey(0.25) : Color::grey(0.96);
-    revealY_ = y;
     engine::Button::make(e, view(),
                          {.x = 160,
                           .y = y,
                           .width = 300,
-                          .height = 58 * l.a,
+                          .height = height,
                           .shape = engine::ButtonOptions::Shape::RoundedRect,
                           .cornerRadius = 8,
                           .fillDefault = fill,
@@ -72,7 +71,7 @@ void GameplayMemory::addReveal(double y) {
                           .strokeWidth = 1,
                           .onRelease = [this](const engine::TouchEvent&) { reveal(); }})
         ->name = "reveal";
-    meaning_.emplace(e, view(), 25, y, 270, 58 * l.a, 16);
+    meaning_.emplace(e, view(), 25, y, kMeaningWidth, height, kMeaningSize);
     meaning_->text()->fill = frame_.ink(0.15);
     meaning_->text()->name = "meaning";
     revealLabel_ = e.newText(view(), "顯示中文", 160, y, Font::systemBold(), 16);
@@ -80,8 +79,7 @@ void GameplayMemory::addReveal(double y) {
 }
 
 void GameplayMemory::addBottomRow() {
-    const LayoutState& l = app_.state.layout;
-    const double y = 480 - l.bottomHeight - 30 * l.a;
+    const double y = places_.rowY;
     quiz::speakerButton(
         app_, view(), 35, y, 34, [this] { wordsSound1(app_, shownWord()); }, "speaker");
     frame_.addEndButton("結 束", 160, y, 90);
@@ -89,7 +87,6 @@ void GameplayMemory::addBottomRow() {
 }
 
 void GameplayMemory::showWord() {
-    const LayoutState& l = app_.state.layout;
     const ThemeState& t = app_.state.theme;
     ++number_;
     frame_.setCounter(number_);
@@ -106,11 +103,11 @@ void GameplayMemory::showWord() {
         word_->setFontSize(size);
         return word_->height();
     }));
-    const double middle = boxTop_ + boxHeight_ / 2;
+    const double middle = places_.boxTop + places_.boxHeight / 2;
     phonetics_->isVisible = quiz::showsPhonetics(w.B);
     if (phonetics_->isVisible) {
         phonetics_->setText(quiz::phoneticsText(w.B));
-        const double gap = 4 * l.a, total = word_->height() + gap + phonetics_->height();
+        const double gap = 4 * places_.unit, total = word_->height() + gap + phonetics_->height();
         word_->y = middle - total / 2 + word_->height() / 2;
         phonetics_->y = middle + total / 2 - phonetics_->height() / 2;
     } else {
@@ -138,13 +135,16 @@ void GameplayMemory::reveal() {
 
 void GameplayMemory::addRatings() {
     auto& e = app_.engine;
-    const LayoutState& l = app_.state.layout;
     const ThemeState& t = app_.state.theme;
-    const double labelY = revealY_ + 55 * l.a, y = revealY_ + 105 * l.a;
+    const double labelY = places_.ratingLabelY, y = places_.ratingY;
     auto heading = e.newText(*ratings_, "熟悉度", 160, labelY, Font::systemBold(), 16);
     heading->fill = frame_.ink(0.15);
     for (int level = 1; level <= 3; ++level) {
-        const double x = 160 + (level - 2) * 95, w = 80, h = 60 * l.a;
+        const double x = 160 + (level - 2) * 95, w = 80, h = places_.ratingHeight;
+        // Beneath its square and label, which take no touches: the label
+        // lies on the square, not under a touch area.
+        invisibleButton(app_, *ratings_, x, y, w, h, [this, level] { rate(level); })->name =
+            "rate" + std::to_string(level);
         auto square = e.newRoundedRect(*ratings_, x, y, w, h, 8);
         square->fill = t.memoryRgb[level];
         auto sheen = e.newImage(*ratings_, "images/topbar123.png", x, y, w, h);
@@ -154,8 +154,6 @@ void GameplayMemory::addRatings() {
         shadow->fill = Color::grey(0.3, 0.6);
         auto label = e.newText(*ratings_, kLevelLabels[level - 1], x, y, Font::systemBold(), 20);
         label->fill = Color::grey(1);
-        invisibleButton(app_, *ratings_, x, y, w, h, [this, level] { rate(level); })->name =
-            "rate" + std::to_string(level);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/widgets/button.h"
 #include "lib/screen.h"
 #include "quiz/quizFrame.h"
+#include "quiz/quizLayout.h"
 
 namespace app {
 
@@ -23,7 +24,7 @@ public:
 private:
     void build() override;
     void leaving() override;
-    void addReveal(double y);
+    void addReveal();
     void addBottomRow();
     void showWord();
     void reveal();
@@ -36,7 +37,7 @@ private:
     int number_ = 0;
     bool revealed_ = false;
     std::shared_ptr<engine::RoundedRect> box_;
-    double boxTop_ = 0, boxHeight_ = 0, revealY_ = 0;
+    quiz::FamiliarityPlaces places_{};
     std::shared_ptr<engine::Text> word_, phonetics_, revealLabel_;
     std::optional<quiz::OptionText> meaning_;
     engine::GroupPtr ratings_;

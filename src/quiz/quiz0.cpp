@@ -33,6 +33,8 @@ quiz::Filters Quiz0::filters() const {
 void Quiz0::build() {
     const LayoutState& l = app_.state.layout;
     const double top = l.topBgY0 + l.topBgY;
+    const quiz::MenuPlaces places = quiz::menuPlaces(l);
+    unit_ = places.unit;
     addTopBar(app_, "QUIZ", 160, view());
     backBtn(
         app_,
@@ -43,17 +45,17 @@ void Quiz0::build() {
         ->name = "quizMenuBack";
 
     app_.state.study.showWords = app_.state.study.quizWords;
-    addModeButtons(top + 205 * l.a);
+    addModeButtons(top + 205 * unit_);
     select(quiz::storedMode(app_.loadRecord("quizMode")));
-    addPanel(top + 15 * l.a);
+    addPanel(top + 15 * unit_);
 
-    count_ = app_.engine.newText(view(), "", 160, top + 125 * l.a, Font::system(), 16);
+    count_ = app_.engine.newText(view(), "", 160, top + 125 * unit_, Font::system(), 16);
     count_->fill = Color::grey(std::abs(1 - app_.state.theme.mainBgColor - 0.2));
     count_->name = "rangeCount";
     recount();
 
     btn1(
-        app_, "開 始", 160, 480 - l.bottomHeight - 35 * l.a, 280, 44,
+        app_, "開 始", 160, places.startY, 280, 44,
         [this](const engine::TouchEvent&) { start(); }, view())
         ->name = "startButton";
 }
@@ -62,7 +64,7 @@ void Quiz0::addPanel(double top) {
     auto& e = app_.engine;
     const LayoutState& l = app_.state.layout;
     const ThemeState& t = app_.state.theme;
-    const double rowHeight = 45 * l.a;
+    const double rowHeight = 45 * unit_;
     auto panel = e.newRoundedRect(view(), 160, top + rowHeight, 300, 2 * rowHeight, 8);
     panel->fill = t.darkMode() ? Color::grey(0.2) : Color::grey(0.95);
     panel->stroke = Color::grey(0.7, 0.5);
@@ -89,7 +91,7 @@ void Quiz0::addPanel(double top) {
     })->name = "familiarityClass";
 
     note_ = e.newText(view(), "單字量應大於10個才可測驗英翻中、中翻英", 160,
-                      top + 150 * app_.state.layout.a, Font::system(), 12);
+                      top + 150 * unit_, Font::system(), 12);
     note_->fill = Color::grey(0.55);
     note_->name = "minimumNote";
 }
@@ -123,6 +125,7 @@ void Quiz0::drawDots() {
     double x = 120;
     for (int level : levels) {
         auto dot = app_.engine.newCircle(*dots_, x, dotsY_, 7);
+        dot->yScale = app_.state.layout.a;  // round on the device, as the check boxes are
         dot->fill = rgb[level];
         dot->name = "classDot" + std::to_string(level);
         x += 18;
@@ -135,7 +138,7 @@ void Quiz0::addModeButtons(double top) {
     const ThemeState& t = app_.state.theme;
     const Color tint{std::sqrt(t.rgb1) * 0.9, std::sqrt(t.rgb2) * 0.9, std::sqrt(t.rgb3) * 0.9, 1};
     for (int k = 0; k < 4; ++k) {
-        const double x = k % 2 == 0 ? 88 : 232, y = top + (k / 2) * 70 * l.a;
+        const double x = k % 2 == 0 ? 88 : 232, y = top + (k / 2) * 70 * unit_;
         ModeButton& m = modes_[k];
         m.group = e.newGroup(view());
         m.button = engine::Button::make(

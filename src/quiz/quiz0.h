@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
 #include "lib/screen.h"
+#include "quiz/quizLayout.h"
 #include "quiz/quizMenu.h"
 
 namespace app {
@@ -41,6 +42,8 @@ private:
     std::array<ModeButton, 4> modes_;
     engine::GroupPtr dots_;
     double dotsY_ = 0;
+    // What the heights of the panel and the mode rows are multiplied by.
+    double unit_ = 1;
     std::shared_ptr<engine::Text> count_, note_;
 };
 

@@ -115,10 +115,30 @@ std::shared_ptr<engine::Button> QuizFrame::addEndButton(const std::string& label
     return button;
 }
 
+namespace {
+
+const char* kTwoLines = "國\n國";
+
+}  // namespace
+
+double textHeight(App& app, const std::string& text, const Font& font, double size,
+                  double width) {
+    engine::Text probe(app.platform.textMetrics);
+    probe.setFont(font);
+    probe.setFontSize(size);
+    probe.setWrapWidth(width);
+    probe.setText(text);
+    return probe.height();
+}
+
+double twoLineHeight(App& app, double size, double width) {
+    return textHeight(app, kTwoLines, Font::system(), size, width);
+}
+
 OptionText::OptionText(engine::Engine& engine, engine::Group& parent, double left, double centreY,
                        double width, double maxHeight, double size)
     : group_(engine.newGroup(parent)), left_(left), centreY_(centreY), width_(width) {
-    text_ = engine.newText(*group_, "國\n國", left, centreY, Font::system(), size, width);
+    text_ = engine.newText(*group_, kTwoLines, left, centreY, Font::system(), size, width);
     limit_ = std::min(text_->height(), maxHeight);
     text_->anchorX = 0;
     text_->setText("");

@@ -65,6 +65,13 @@ private:
     KeptMap familiarity_, bookmarks_;
 };
 
+// The height `text` takes in `font` at `size`, wrapped at `width` (0: one
+// line per line break), measured before it is drawn.
+double textHeight(App& app, const std::string& text, const engine::Font& font, double size,
+                  double width = 0);
+// The height of two lines of an option's text at `size`, `width` wide.
+double twoLineHeight(App& app, double size, double width);
+
 // An option's text, left-aligned in its own group so that it can be cut:
 // centred on `centreY` while it takes two lines or less (and fits
 // `maxHeight`), else its first two lines only.

@@ -181,5 +181,31 @@ TEST(Gameover, MistakeReviewRoadAndBack) {
     EXPECT_EQ(rowTexts(h, 15).size(), 10u);
 }
 
+// At every shape the cheer line lies clear of "錯誤複習": a tap on it opens
+// nothing, and both buttons take touches over their whole box.
+TEST(Gameover, CheerLineLiesClearOfTheButtonsAtEveryShape) {
+    for (const Shape& shape : kShapes) {
+        for (auto [right, wrong] : {std::pair{1, 2}, {0, 0}}) {
+            SCOPED_TRACE(shape.name() + " " + std::to_string(right) + "/" + std::to_string(wrong));
+            Harness h(shaped(shape));
+            showResults(h, "gameplay", 1, right, wrong, records(numbered(2)));
+            ASSERT_EQ(h.findNamed("reviewButton").size(), 1u);
+            auto cheer = named(h, "cheer");
+            const engine::Bounds c = cheer->contentBounds();
+            std::string touched;
+            for (double fx = 0; fx <= 1; fx += 0.25)
+                for (double fy = 0; fy <= 1; fy += 0.25)
+                    if (auto o = touchedAt(h, {c.xMin + fx * c.width(), c.yMin + fy * c.height()}))
+                        touched = o->name;
+            EXPECT_EQ(touched, "");
+            for (const char* name : {"reviewButton", "confirmButton"}) {
+                auto found = h.findNamed(name).at(0);
+                EXPECT_EQ(missedPoint(h, found), std::nullopt) << name;
+                EXPECT_LE(found->contentBounds().yMax, 480 - h.app->state.layout.bottomHeight);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quiz_screens

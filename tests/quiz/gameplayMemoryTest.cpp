@@ -91,5 +91,43 @@ TEST(GameplayMemory, BoxTintFollowsTheStoredLevelAndPhoneticsShowOnlyWhenGiven) 
     }
 }
 
+// At every shape, once revealed, the reveal button, the three ratings and
+// "結 束" each take touches over their whole box, inside the content area
+// above the bottom inset, and no touch area lies over the ratings' labels;
+// a meaning of two lines shows both.
+TEST(GameplayMemory, RevealRatingsAndEndButtonTakeTheirWholeBoxAtEveryShape) {
+    std::vector<Entry> run = numbered(3);
+    run[0].c = run[1].c = run[2].c = "兩行的意思兩行的意思兩行的意思兩行的意思";
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name());
+        Harness h(shaped(shape));
+        const double line = lineHeight(h);
+        openMenu(h, records(run));
+        startMode(h, 4);
+        h.tapNamed("reveal");
+        const double foot = 480 - h.app->state.layout.bottomHeight;
+        for (const char* name : {"reveal", "rate1", "rate2", "rate3", "endButton"}) {
+            auto found = h.findNamed(name);
+            ASSERT_EQ(found.size(), 1u) << name;
+            const engine::Bounds b = found[0]->contentBounds();
+            EXPECT_GE(b.yMin, 0) << name;
+            EXPECT_LE(b.yMax, foot) << name;
+            EXPECT_EQ(missedPoint(h, found[0]), std::nullopt)
+                << name << " missed at " << where(missedPoint(h, found[0]));
+        }
+        for (const auto& text : h.visibleTexts()) {
+            if (text->text() == "低" || text->text() == "中" || text->text() == "高") {
+                EXPECT_EQ(controlDrawnOver(h, text), "") << text->text();
+            }
+        }
+        auto meaning = named(h, "meaning");
+        EXPECT_FALSE(meaning->parent()->clip.has_value());
+        EXPECT_NEAR(meaning->height(), 2 * line, 0.5);
+        const engine::Bounds m = meaning->contentBounds(), r = button(h, "reveal")->contentBounds();
+        EXPECT_TRUE(m.yMin >= r.yMin && m.yMax <= r.yMax)
+            << m.yMin << "-" << m.yMax << " in " << r.yMin << "-" << r.yMax;
+    }
+}
+
 }  // namespace
 }  // namespace quiz_screens

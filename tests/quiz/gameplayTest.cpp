@@ -257,5 +257,74 @@ TEST(Gameplay, MarkersOfSeveralQuestionsKeepEachOthersChanges) {
     }
 }
 
+// At every shape, with "下一題" showing, each option lies inside the content
+// area above the bottom inset and a touch anywhere on it goes to it (or to
+// its speaker): none runs under "結 束", "下一題" or another option.
+TEST(Gameplay, OptionsTakeTouchesOverTheirWholeBoxAtEveryShape) {
+    const std::vector<Entry> run = tricky();
+    for (const Shape& shape : kShapes) {
+        for (int mode : {1, 2}) {
+            SCOPED_TRACE(shape.name() + " mode " + std::to_string(mode));
+            Harness h(shaped(shape));
+            openMenu(h, records(run));
+            startMode(h, mode);
+            h.tapNamed("option" + std::to_string(slotOf(h, run, mode, false)));
+            ASSERT_EQ(h.findNamed("nextQuestion").size(), 1u);
+            const double foot = 480 - h.app->state.layout.bottomHeight;
+            for (int k = 1; k <= 4; ++k) {
+                SCOPED_TRACE(k);
+                auto option = h.findNamed("option" + std::to_string(k)).at(0);
+                const engine::Bounds b = option->contentBounds();
+                EXPECT_GE(b.yMin, 0);
+                EXPECT_LE(b.yMax, foot);
+                const auto missed = missedPoint(h, option, "optionSpeaker");
+                EXPECT_EQ(missed, std::nullopt) << "missed at " << where(missed);
+            }
+            for (const char* control : {"endButton", "nextQuestion"}) {
+                auto found = h.findNamed(control).at(0);
+                EXPECT_EQ(missedPoint(h, found), std::nullopt) << control;
+            }
+        }
+    }
+}
+
+// Meanings of two lines and longer ones: at every shape an option shows two
+// whole lines, the second line lies on the option, and a tap on the foot
+// of the second line answers.
+TEST(Gameplay, TwoLineOptionsShowBothLinesAndAnswerFromTheSecondAtEveryShape) {
+    std::vector<Entry> run = numbered(10);
+    for (int k = 0; k < 10; ++k)
+        run[k].c = (k % 2 == 0 ? std::string("兩行的意思兩行的意思兩行的意思")
+                               : std::string("很長的意思很長的意思很長的意思很長的意思很長的意思")) +
+                   std::to_string(k);
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name());
+        Harness h(shaped(shape));
+        const double line = lineHeight(h);
+        openMenu(h, records(run));
+        startMode(h, 1);
+        engine::Bounds firstSecondLine{};
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k + 1);
+            auto text = named(h, "optionText", k);
+            ASSERT_GE(text->height(), 2 * line - 0.5);  // every meaning wraps
+            engine::Bounds shown = text->contentBounds();
+            if (const auto& clip = text->parent()->clip) {
+                shown.yMin = std::max(shown.yMin, clip->yMin);
+                shown.yMax = std::min(shown.yMax, clip->yMax);
+            }
+            EXPECT_NEAR(shown.height(), 2 * line, 0.5);
+            const engine::Bounds secondLine{shown.xMin, shown.yMin + line, shown.xMax,
+                                            shown.yMin + 2 * line};
+            auto option = h.findNamed("option" + std::to_string(k + 1)).at(0);
+            const auto missed = missedPoint(h, option, secondLine);
+            EXPECT_EQ(missed, std::nullopt) << "missed at " << where(missed);
+            if (k == 0) firstSecondLine = secondLine;
+        }
+        h.tap(200, firstSecondLine.yMax - 1);
+        EXPECT_EQ(h.app->state.quiz.rightNum + h.app->state.quiz.wrongNum, 1);
+    }
+}
+
 }  // namespace
 }  // namespace quiz_screens

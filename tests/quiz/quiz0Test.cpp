@@ -169,5 +169,30 @@ TEST(Quiz0, BackArrowGoesToTheWordListInUseAndKeepsNoMode) {
     EXPECT_EQ(h.document("quizMode"), "0");
 }
 
+// At every shape each mode button and "開 始" take touches over their whole
+// box inside the content area, and the class dots are round on the device
+// (as high as wide once stretched: their height is multiplied by a).
+TEST(Quiz0, ModesStartAndDotsHoldTheirShapeAtEveryShape) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name());
+        Harness h(shaped(shape));
+        h.app->saveRecord("customMemoryColor", "5");
+        openMenu(h, records(numbered(12)));
+        const double foot = 480 - h.app->state.layout.bottomHeight;
+        for (const char* name : {"mode1", "mode2", "mode3", "mode4", "startButton"}) {
+            auto found = h.findNamed(name).at(0);
+            EXPECT_LE(found->contentBounds().yMax, foot) << name;
+            EXPECT_EQ(missedPoint(h, found), std::nullopt)
+                << name << " missed at " << where(missedPoint(h, found));
+        }
+        for (const char* name : {"classDot5", "classDot1", "classDot2"}) {
+            auto found = h.findNamed(name);
+            ASSERT_EQ(found.size(), 1u) << name;
+            const engine::Bounds b = found[0]->contentBounds();
+            EXPECT_NEAR(b.height(), b.width() * h.app->state.layout.a, 0.01) << name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quiz_screens

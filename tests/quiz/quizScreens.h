@@ -2,8 +2,10 @@
 // menu as the word list hands them, and what the screens show.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -77,6 +79,95 @@ inline std::string textOf(const Harness& h, const std::string& name, size_t inde
 inline std::shared_ptr<engine::Button> button(const Harness& h, const std::string& name) {
     auto found = h.findNamed(name);
     return found.empty() ? nullptr : std::dynamic_pointer_cast<engine::Button>(found[0]);
+}
+
+// The screen shapes the quiz screens are laid out for, in device pixels:
+// 16:9, 3:2, 4:3, 19.5:9 and 20:9.
+struct Shape {
+    int width, height;
+    std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+inline const std::vector<Shape> kShapes = {
+    {360, 640}, {640, 960}, {768, 1024}, {1080, 2340}, {1440, 3200}};
+
+inline HarnessOptions shaped(const Shape& shape) {
+    HarnessOptions o;
+    o.deviceWidth = shape.width;
+    o.deviceHeight = shape.height;
+    return o;
+}
+
+// The height of one line of the system font at `size`.
+inline double lineHeight(const Harness& h, double size = 16) {
+    return h.app->platform.textMetrics->measure("國", engine::Font::system(), size, 0).height;
+}
+
+// The object that a touch at p goes to first (the engine's own hit test).
+inline engine::ObjectPtr touchedAt(const Harness& h, engine::Point p) {
+    for (const auto& o : h.engine->stage().hitTest(p))
+        if (o->touchListener()) return o;
+    return nullptr;
+}
+
+inline bool within(const engine::ObjectPtr& o, const engine::ObjectPtr& ancestor) {
+    for (const engine::DisplayObject* p = o.get(); p; p = p->parent())
+        if (p == ancestor.get()) return true;
+    return false;
+}
+
+// Whether a touch that goes to `touched` counts as one on `object`: it is
+// the object, lies inside it in the tree, or is a control named `onIt`
+// lying wholly on it (an option's speaker).
+inline bool counts(const engine::ObjectPtr& touched, const engine::ObjectPtr& object,
+                   const std::string& onIt) {
+    if (!touched) return false;
+    if (within(touched, object)) return true;
+    const engine::Bounds t = touched->contentBounds(), o = object->contentBounds();
+    return !onIt.empty() && touched->name == onIt && t.xMin >= o.xMin - 1 &&
+           t.xMax <= o.xMax + 1 && t.yMin >= o.yMin - 1 && t.yMax <= o.yMax + 1;
+}
+
+// A point of `box` (on a grid, 1 unit in from its edges) where a touch does
+// not count as one on `object`; nothing when there is none.
+inline std::optional<engine::Point> missedPoint(const Harness& h, const engine::ObjectPtr& object,
+                                                engine::Bounds box, const std::string& onIt = "") {
+    for (double fx = 0; fx <= 1; fx += 0.125)
+        for (double fy = 0; fy <= 1; fy += 0.125) {
+            const engine::Point p{box.xMin + 1 + fx * (box.width() - 2),
+                                  box.yMin + 1 + fy * (box.height() - 2)};
+            if (!counts(touchedAt(h, p), object, onIt)) return p;
+        }
+    return std::nullopt;
+}
+inline std::optional<engine::Point> missedPoint(const Harness& h, const engine::ObjectPtr& object,
+                                                const std::string& onIt = "") {
+    return missedPoint(h, object, object->contentBounds(), onIt);
+}
+
+// The name of a shown control drawn after `object` whose box overlaps its
+// box (by more than a unit both ways), or "" when none lies over it.
+inline std::string controlDrawnOver(const Harness& h, const engine::ObjectPtr& object) {
+    const engine::Bounds b = object->contentBounds();
+    bool after = false;
+    std::string over;
+    std::function<void(const engine::ObjectPtr&)> walk = [&](const engine::ObjectPtr& o) {
+        if (!o->isVisible || (o->alpha <= 0 && !o->isHitTestable) || !over.empty()) return;
+        if (o == object) after = true;
+        const engine::Bounds c = o->contentBounds();
+        if (after && o->touchListener() && !within(object, o) &&
+            std::min(b.xMax, c.xMax) - std::max(b.xMin, c.xMin) > 1 &&
+            std::min(b.yMax, c.yMax) - std::max(b.yMin, c.yMin) > 1)
+            over = o->name.empty() ? "<unnamed>" : o->name;
+        if (o->kind() == engine::DisplayObject::Kind::Group)
+            for (const auto& child : std::static_pointer_cast<engine::Group>(o)->children())
+                walk(child);
+    };
+    walk(h.engine->stage().sceneLayer());
+    return over;
+}
+
+inline std::string where(const std::optional<engine::Point>& p) {
+    return p ? "(" + std::to_string(p->x) + ", " + std::to_string(p->y) + ")" : "nowhere";
 }
 
 // Ends the run by the end button and "YES".
