@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 
 // Channels from 0 to 1.
@@ -13,11 +15,15 @@ struct Color {
 };
 
 // A linear gradient across an object's box: `from` at its top edge (or its
-// left edge), `to` at the opposite one.
+// left edge), `to` at the opposite one, and any `between` at equal steps in
+// between, in order. One shape through several colours has no seams where
+// separate shapes, each antialiased at its own edge, would let the
+// background show at their joins.
 struct Gradient {
     enum class Direction { Down, Right };
     Color from, to;
     Direction direction = Direction::Down;
+    std::vector<Color> between;
     bool operator==(const Gradient&) const = default;
 };
 

@@ -159,7 +159,7 @@ void Articles1::openPrompt() {
                            Font::systemBold(), 18);
     title->fill = Color::grey(1);
     btnColor(
-        app_, "返 回", 160, 480 - s.layout.bottomHeight - kButtonHeight * a / 2 - 4, 312,
+        app_, "返 回", 160, 480 - s.layout.bottomHeight - kButtonHeight * a / 2 - 4, 320,
         kButtonHeight, s.theme.rgb1, s.theme.rgb2, s.theme.rgb3,
         [held](const TouchEvent&) {
             if (auto g = held.lock()) g->removeSelf();

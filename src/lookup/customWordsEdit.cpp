@@ -79,12 +79,15 @@ void CustomWordsEdit::addTitleBar() {
 
     const double y = l.topBgY0 + l.topBgY / 2;
     e.newText(view(), "儲存", kSaveX, y, Font::systemBold(), 16)->fill = Color::grey(0.6);
+    // The button's label lies on the grey word, which shows through while
+    // the button is hidden.
     engine::ButtonOptions area = touchArea(kSaveX, y, 56, l.topBgY);
+    area.label = "儲存";
+    area.fontSize = 16;
+    area.labelDefault = area.labelOver = Color::grey(1);
     area.onRelease = [this](const engine::TouchEvent&) { save(); };
     auto button = engine::Button::make(e, view(), std::move(area));
     button->name = "saveEdit";
-    auto text = e.newText(*button, "儲存", kSaveX, y, Font::systemBold(), 16);
-    text->fill = Color::grey(1);
     saveButton_ = button;
     setUnsaved(false);
 }

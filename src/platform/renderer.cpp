@@ -62,6 +62,9 @@ QBrush gradientBrush(const engine::Gradient& g, const QRectF& box) {
     const bool down = g.direction == engine::Gradient::Direction::Down;
     QLinearGradient linear(box.topLeft(), down ? box.bottomLeft() : box.topRight());
     linear.setColorAt(0, qtColor(g.from));
+    const double step = 1.0 / static_cast<double>(g.between.size() + 1);
+    for (size_t i = 0; i < g.between.size(); ++i)
+        linear.setColorAt(step * static_cast<double>(i + 1), qtColor(g.between[i]));
     linear.setColorAt(1, qtColor(g.to));
     return QBrush(linear);
 }

@@ -36,6 +36,7 @@ void mixObject(size_t& seed, const DisplayObject& o) {
     if (o.gradient) {
         mixColor(seed, o.gradient->from);
         mixColor(seed, o.gradient->to);
+        for (const engine::Color& c : o.gradient->between) mixColor(seed, c);
         hashMix(seed, static_cast<int>(o.gradient->direction));
     }
     hashMix(seed, static_cast<int>(o.blend));

@@ -152,11 +152,13 @@ void Popup::buildSquare(engine::Group& g) {
 void Popup::buildBar(engine::Group& g) {
     auto& e = app_.engine;
     auto self = weak_from_this();
-    const double stretch = kUnit / 6;
-    for (int k = 0; k < 6; ++k) {
-        auto part = e.newRect(g, kBarX, -kUnit / 2 + (k + 0.5) * stretch, 0.15 * kUnit, stretch);
-        part->gradient = Gradient{hsvColor::hueAt(k / 6.0), hsvColor::hueAt((k + 1) / 6.0)};
-    }
+    // Six stretches, each from one stop to the next, drawn as one gradient
+    // so that no seam shows at their joins.
+    auto hues = e.newRect(g, kBarX, 0, 0.15 * kUnit, kUnit);
+    hues->name = "colorPickerHues";
+    Gradient stops{hsvColor::hueAt(0), hsvColor::hueAt(1)};
+    for (int k = 1; k < 6; ++k) stops.between.push_back(hsvColor::hueAt(k / 6.0));
+    hues->gradient = std::move(stops);
     knob_ = e.newRect(g, kBarX, 0, 0.16 * kUnit, kKnobHeight);
     knob_->name = "colorPickerKnob";
     knob_->fill = Color::grey(1, 0.5);

@@ -52,6 +52,17 @@ engine::Bounds sectionTag(App& app, engine::Group& g, const std::string& text, d
     return {centre - w / 2, y - h / 2, centre + w / 2, y + h / 2};
 }
 
+std::shared_ptr<engine::Text> phoneticsLine(App& app, engine::Group& g, const std::string& text,
+                                            double x, double size, const engine::Text& word,
+                                            double bandBottom) {
+    const double below = word.y + word.height() * (1 - word.anchorY) + 20 * app.state.layout.a;
+    auto t = app.engine.newText(g, text, x, below, engine::Font::system(), size);
+    t->anchorX = 0;
+    t->fill = Color::grey(1);
+    t->y = std::min(below, bandBottom - t->height() / 2);
+    return t;
+}
+
 void wordSpeaker(App& app, engine::Group& g, const std::string& word, double x, double y) {
     pictureButton(app, g,
                   {.file = "image1/voice3.png",

@@ -30,6 +30,15 @@ std::shared_ptr<engine::Text> cardText(App& app, engine::Group& g, const std::st
 // y, on a theme-colour label. Returns the label's box.
 engine::Bounds sectionTag(App& app, engine::Group& g, const std::string& text, double x, double y);
 
+// The phonetics line of a card's header: `text` in white at `size`, its left
+// edge at x and its centre 20 x a below the bottom of `word`. Where the
+// screen is so tall that this would reach below the header's band (which
+// ends at `bandBottom`), the line is raised just enough to stay inside it.
+// The markers and the speaker go on the returned text's line.
+std::shared_ptr<engine::Text> phoneticsLine(App& app, engine::Group& g, const std::string& text,
+                                            double x, double size, const engine::Text& word,
+                                            double bandBottom);
+
 // The speaker that speaks the card's word, at (x, y).
 void wordSpeaker(App& app, engine::Group& g, const std::string& word, double x, double y);
 

@@ -104,10 +104,9 @@ void CardVariant::addHeader(engine::Group& g, const WordRecord& word) {
                    .name = "magnifier"});
 
     // The brackets show also when there is no phonetic between them.
-    const double phoneticsY = wordY + text->height() / 2 + 20 * a;
-    auto phonetics = e.newText(g, "[ " + word.B + " ]", 20, phoneticsY, Font::system(), 15);
-    phonetics->anchorX = 0;
-    phonetics->fill = Color::grey(1);
+    auto phonetics = phoneticsLine(app_, g, "[ " + word.B + " ]", 20, 15, *text,
+                                   barBottom + look_.bandHeight * a);
+    const double phoneticsY = phonetics->y;
     removeHeldGroup(memoryBtn::memoryGroup0(app_));
     removeHeldGroup(saveBtn::saveGroup0(app_));
     memoryBtn::memoryGroup0(app_) = memoryBtn::showBtn(app_, word.A, g, 305, phoneticsY);

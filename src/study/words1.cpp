@@ -134,13 +134,12 @@ void Words1::addHeader(engine::Group& g, const WordRecord* record) {
                        },
                    .name = "magnifier"});
 
-    const double phoneticsY = wordY + text->height() / 2 + 20 * a;
+    double phoneticsY = wordY + text->height() / 2 + 20 * a;
     double speakerX = 25;
     if (!word.B.empty()) {
-        auto phonetics =
-            e.newText(g, "[ " + word.B + " ]", 18, phoneticsY, Font::system(), 15 * std::sqrt(1.1));
-        phonetics->anchorX = 0;
-        phonetics->fill = Color::grey(1);
+        auto phonetics = phoneticsLine(app_, g, "[ " + word.B + " ]", 18, 15 * std::sqrt(1.1),
+                                       *text, barBottom + kBandHeight * a);
+        phoneticsY = phonetics->y;
         speakerX = 18 + phonetics->width() + 15;
     }
     removeHeldGroup(memoryBtn::memoryGroup0(app_));

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/qtBitmap.h"
+#include "screenPixels.h"
 #include "shell/colorPicker.h"
 #include "shell/hsvColor.h"
 #include "support/harness.h"
@@ -222,6 +223,39 @@ TEST_F(Picker, TheHueBarChangesOnlyTheHue) {
     dismiss();
     ASSERT_EQ(picked.size(), 1u);
     expectColour(picked[0], {0.2, 0.8, 0.8, 1});
+}
+
+// Each pixel row of the bar where two stretches meet shows the hue of that
+// place, with nothing of the panel behind the bar showing through.
+TEST(PickerShape, TheHueBarShowsNoSeamWhereItsStretchesJoin) {
+    for (auto [width, height] : {std::pair{360, 640}, {768, 1024}, {1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Harness h({.deviceWidth = width, .deviceHeight = height});
+        addTestScreen(h, "screen", "level0");
+        h.engine->scenes().gotoScene("screen");
+        h.advance(10);
+        engine::Lifetime owner;
+        colorPicker::show(*h.app, owner, nullptr);
+        h.advance(600);
+        const QImage screen = screen_pixels::painted(h);
+        const engine::Bounds bar = h.findNamed("colorPickerHueBar").at(0)->contentBounds();
+        const double sx = width / 320.0, sy = height / 480.0;
+        const int column = static_cast<int>((bar.xMin + bar.xMax) / 2 * sx);
+        for (int k = 1; k < 6; ++k) {
+            SCOPED_TRACE("join " + std::to_string(k));
+            const double join = (bar.yMin + bar.height() * k / 6) * sy;
+            const int row = static_cast<int>(std::floor(join));
+            for (int y : {row - 1, row, row + 1}) {
+                const double t = ((y + 0.5) / sy - bar.yMin) / bar.height();
+                const Color hue = hsvColor::hueAt(t);
+                const QRgb want = qRgb(static_cast<int>(std::lround(hue.r * 255)),
+                                       static_cast<int>(std::lround(hue.g * 255)),
+                                       static_cast<int>(std::lround(hue.b * 255)));
+                EXPECT_LE(screen_pixels::channelDistance(screen.pixel(column, y), want), 12)
+                    << "row " << y;
+            }
+        }
+    }
 }
 
 TEST_F(Picker, AGreyStartStaysGreyWhileOnlyTheKnobMoves) {

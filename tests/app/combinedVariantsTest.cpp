@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combinedFixture.h"
+#include "screenPixels.h"
 
 using namespace combined_fixture;
 using Phase = engine::TouchEvent::Phase;
@@ -97,6 +98,51 @@ TEST_F(Variants, WithoutReadCountsAnEmptyListShowsHintsOnlyForTheCustomUnit) {
 
     openList(h, "save", 1, kCopy);
     EXPECT_TRUE(h.shows("不想從A開始背嗎"));
+}
+
+// The up arrow of an empty list's hints, on the screen on show.
+std::vector<std::shared_ptr<engine::Image>> hintArrows(const Harness& h) {
+    std::vector<std::shared_ptr<engine::Image>> out;
+    std::vector<engine::ObjectPtr> stack{h.engine->scenes().current()->view().shared_from_this()};
+    while (!stack.empty()) {
+        auto o = stack.back();
+        stack.pop_back();
+        if (auto image = std::dynamic_pointer_cast<engine::Image>(o);
+            image && image->path == "images/upArrow1.png")
+            out.push_back(image);
+        if (auto g = std::dynamic_pointer_cast<engine::Group>(o))
+            stack.insert(stack.end(), g->children().begin(), g->children().end());
+    }
+    return out;
+}
+
+// Without the cover the arrow lies on the list's background, and must stand
+// out from it as the hints under it do, in both modes; on the cover of the
+// other lists it stays the white arrow.
+TEST_F(Variants, WithoutReadCountsTheEmptyCustomUnitsArrowReadsOnTheBackground) {
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        h.app->state.theme.mainBgColor = dark ? 0.095 : 1;
+        openList(h, "custom", 1, kBefore);
+        auto arrows = hintArrows(h);
+        ASSERT_EQ(arrows.size(), 1u);
+        const QImage screen = screen_pixels::painted(h);
+        const QRect box = screen_pixels::devicePixels(screen, arrows[0]->contentBounds());
+        ASSERT_FALSE(box.isEmpty());
+        const int level = static_cast<int>(std::lround(h.app->state.theme.mainBgColor * 255));
+        const QRgb background = qRgb(level, level, level);
+        int strongest = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                strongest = std::max(
+                    strongest, screen_pixels::channelDistance(screen.pixel(x, y), background));
+        EXPECT_GT(strongest, 120) << "the arrow stands out from the background";
+
+        openList(h, "custom", 1, kCopy);
+        arrows = hintArrows(h);
+        ASSERT_EQ(arrows.size(), 1u);
+        EXPECT_FALSE(arrows[0]->tint) << "white on the cover";
+    }
 }
 
 TEST_F(Variants, WithoutReadCountsTheHeartShowsOnlyWhenMarked) {

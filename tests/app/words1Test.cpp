@@ -118,6 +118,44 @@ struct Card : ::testing::Test {
     Harness h;
 };
 
+// The phonetics stay inside the theme-colour band under the title bar, on
+// the word card and its variants, whatever the screen's shape: below it the
+// white brackets would be lost on the background.
+TEST(CardShape, ThePhoneticsStayInsideTheBand) {
+    struct Card {
+        const char* scene;
+        double band;  // x a
+    };
+    const Card cards[] = {{"words1", 80}, {"words1 - 複製 (2)", 80}, {"words1 - 複製", 92}};
+    for (auto [width, height] : {std::pair{360, 640}, {768, 1024}, {1080, 2340}, {1440, 3200}}) {
+        for (const Card& card : cards) {
+            SCOPED_TRACE(std::string(card.scene) + " at " + std::to_string(width) + "x" +
+                         std::to_string(height));
+            HarnessOptions o = options();
+            o.deviceWidth = width;
+            o.deviceHeight = height;
+            Harness h(o);
+            auto w = record("apple");
+            w->B = "ˋæpl";
+            h.app->state.study.showWords = {w};
+            h.app->state.study.levelSelect2 = 1;
+            h.engine->scenes().gotoScene(card.scene);
+            h.advance(20);
+            ASSERT_EQ(h.scene(), card.scene);
+            std::shared_ptr<engine::Text> phonetics;
+            for (const auto& t : h.visibleTexts())
+                if (t->text().starts_with("[ ")) phonetics = t;
+            ASSERT_TRUE(phonetics);
+            const auto& l = h.app->state.layout;
+            const double barBottom = l.topBgY0 + l.topBgY;
+            const engine::Bounds b = phonetics->contentBounds();
+            const engine::Bounds word = h.findText("apple")->contentBounds();
+            EXPECT_LE(b.yMax, barBottom + card.band * l.a);
+            EXPECT_GE(b.yMin, word.yMax - 1) << "below the word";
+        }
+    }
+}
+
 TEST_F(Card, ShowsTheWholeRecord) {
     auto w = record("apple");
     w->B = "ˋæpl";

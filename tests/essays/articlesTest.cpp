@@ -214,6 +214,27 @@ TEST_F(Essays, PromptShowsTheYearsPromptAndPictureForEveryEssay) {
     EXPECT_TRUE(h.findNamed("articlesPromptPicture").empty());
 }
 
+// The prompt's "返 回" spans the whole width, whatever the screen's shape.
+TEST(EssayShape, ThePromptsReturnButtonIsFullWidth) {
+    for (auto [width, height] : {std::pair{360, 640}, {768, 1024}, {1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Harness h({.deviceWidth = width, .deviceHeight = height});
+        h.app->moduleState<app::ArticleState>().allArticles =
+            app::groupByYear(app::decodeArticles(app::embedded::articles1()));
+        h.app->moduleState<app::ArticleState>().selectArticle = 1;
+        h.engine->scenes().gotoScene("articles1");
+        h.advance(10);
+        ASSERT_TRUE(h.tapText("題目"));
+        h.advance(10);
+        auto label = h.findText("返 回");
+        ASSERT_TRUE(label && label->parent());
+        const engine::Bounds b = label->parent()->contentBounds();  // the button's
+        EXPECT_NEAR(b.xMin, 0, 1e-9);
+        EXPECT_NEAR(b.xMax, 320, 1e-9);
+        EXPECT_LE(b.yMax, 480 - h.app->state.layout.bottomHeight);
+    }
+}
+
 TEST_F(Essays, ReaderOfAYearThatIsNotThereOpensEmpty) {
     for (int select : {0, -3, 999}) {
         state().selectArticle = select;

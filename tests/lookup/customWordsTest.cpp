@@ -332,4 +332,42 @@ TEST_F(Editor, APositionThatNamesNoEntryOpensAnEmptyEditorThatSavesNothing) {
     }
 }
 
+// The white "儲存" of the button lies on the grey word under it, inside the
+// title bar, whatever the screen's shape: the bar shows there is something
+// to save.
+TEST(CustomWordsEditShape, TheSaveButtonShowsOnTheGreyWordAfterAnEdit) {
+    for (auto [width, height] : {std::pair{360, 640}, {768, 1024}, {1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        HarnessOptions o = options(R"([{"A": "new"}])");
+        o.deviceWidth = width;
+        o.deviceHeight = height;
+        Harness h(o);
+        h.app->state.lookup.select2 = 1;
+        h.engine->scenes().gotoScene("customWordsEdit");
+        h.advance(10);
+        ASSERT_EQ(h.scene(), "customWordsEdit");
+        auto saveTexts = [&] {
+            std::vector<std::shared_ptr<engine::Text>> out;
+            for (const auto& t : h.visibleTexts())
+                if (t->text() == "儲存") out.push_back(t);
+            return out;
+        };
+        ASSERT_EQ(saveTexts().size(), 1u) << "only the grey word before an edit";
+        h.textInputs.back()->type("x");
+        auto texts = saveTexts();
+        ASSERT_EQ(texts.size(), 2u);
+        const engine::Bounds grey = texts[0]->contentBounds();
+        const engine::Bounds white = texts[1]->contentBounds();
+        EXPECT_EQ(*texts[1]->fill, engine::Color::grey(1));
+        EXPECT_NEAR(white.xMin, grey.xMin, 1e-9);
+        EXPECT_NEAR(white.yMin, grey.yMin, 1e-9);
+        EXPECT_NEAR(white.xMax, grey.xMax, 1e-9);
+        EXPECT_NEAR(white.yMax, grey.yMax, 1e-9);
+        EXPECT_LE(white.xMax, 320);
+        const auto& l = h.app->state.layout;
+        EXPECT_GE(white.yMin, l.topBgY0);
+        EXPECT_LE(white.yMax, l.topBgY0 + l.topBgY + 1);
+    }
+}
+
 }  // namespace

@@ -198,6 +198,24 @@ TEST_F(RendererTest, GradientsRunAcrossTheShapesBoxInTheirDirection) {
     EXPECT_EQ(image.pixel(192, 200), image.pixel(192, 280)) << "no change down";
 }
 
+// Colours between the two ends lie at equal steps: a shape through red,
+// green and blue is pure green half way down.
+TEST_F(RendererTest, AGradientPassesThroughItsColoursBetweenAtEqualSteps) {
+    auto bar = engine.newRect(layer(), 160, 240, 40, 400);  // y 40..440
+    bar->gradient = engine::Gradient{kRed, Color{0, 0, 1, 1}};
+    bar->gradient->between = {Color{0, 1, 0, 1}};
+    QImage image = paint(QSize(320, 480));
+    EXPECT_GT(qGreen(image.pixel(160, 240)), 250);
+    EXPECT_LT(qRed(image.pixel(160, 240)), 5);
+    EXPECT_LT(qBlue(image.pixel(160, 240)), 5);
+    EXPECT_NEAR(qRed(image.pixel(160, 140)), 128, 3);
+    EXPECT_NEAR(qGreen(image.pixel(160, 140)), 128, 3);
+    EXPECT_EQ(qBlue(image.pixel(160, 140)), 0);
+    EXPECT_NEAR(qGreen(image.pixel(160, 340)), 128, 3);
+    EXPECT_NEAR(qBlue(image.pixel(160, 340)), 128, 3);
+    EXPECT_EQ(qRed(image.pixel(160, 340)), 0);
+}
+
 // What a multiplied shape draws is the colour beneath times its own: white
 // keeps it, black blackens it; outside the shape nothing changes.
 TEST_F(RendererTest, MultiplyBlendingDarkensWhatLiesBeneath) {

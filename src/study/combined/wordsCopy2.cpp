@@ -205,10 +205,13 @@ void WordsCopy2::addEmptyHints() {
     } else if (!custom) {
         return;
     }
-    e.newImage(view(), "images/upArrow1.png", kCustomX, below + 28 * s.layout.a, 24,
-               30 * s.layout.a);
-    const Font font = look_.boldHints ? Font::systemBold() : Font::system();
     const Color ink = look_.emptyCover ? Color::grey(1) : listInk(s);
+    auto arrow = e.newImage(view(), "images/upArrow1.png", kCustomX, below + 28 * s.layout.a, 24,
+                            30 * s.layout.a);
+    // The white arrow reads on the dark cover; without the cover it lies on
+    // the list's background and takes the hints' ink.
+    if (!look_.emptyCover) arrow->tint = ink;
+    const Font font = look_.boldHints ? Font::systemBold() : Font::system();
     auto first = e.newText(view(), "不想從A開始背嗎", kCustomX, below + 60 * s.layout.a, font,
                            look_.hintSize);
     auto second = e.newText(view(), "請點選此可從範圍內隨機挑選單字", kCustomX,
