@@ -1,4 +1,4 @@
-// The layout check of the screen tour finds each of its four faults on a
+// The layout check of the screen tour finds each of its five faults on a
 // small screen that shows it, and passes the places that are sound.
 #include "support/layoutCheck.h"
 
@@ -23,6 +23,13 @@ void tappable(Harness& h, Group& g, double x, double y, double w, double height)
     auto r = h.engine->newRect(g, x, y, w, height);
     r->fill = Color{1, 1, 1, 0.01};
     r->setTouchListener([](const engine::TouchEvent&) { return true; });
+}
+
+// The engine's texts are white until a screen colours them; the fixtures'
+// lie on the white background, so they are drawn black.
+std::shared_ptr<engine::Text> dark(std::shared_ptr<engine::Text> t) {
+    t->fill = Color::grey(0);
+    return t;
 }
 
 struct Case {
@@ -58,23 +65,23 @@ const Case kCases[] = {
      },
      {}},
     {"a text off the right edge",
-     [](Harness& h, Group& g) { h.engine->newText(g, "儲存", 330, 20, Font::systemBold(), 16); },
+     [](Harness& h, Group& g) { dark(h.engine->newText(g, "儲存", 330, 20, Font::systemBold(), 16)); },
      {Rule::OffContent}},
     {"a text under a button drawn after it",
      [](Harness& h, Group& g) {
-         h.engine->newText(g, "繼續加油！", 160, 300, Font::system(), 16);
+         dark(h.engine->newText(g, "繼續加油！", 160, 300, Font::system(), 16));
          tappable(h, g, 160, 320, 280, 40);
      },
      {Rule::TextCovered}},
     {"a text under a pale rectangle",
      [](Harness& h, Group& g) {
-         h.engine->newText(g, "繼續加油！", 160, 300, Font::system(), 16);
+         dark(h.engine->newText(g, "繼續加油！", 160, 300, Font::system(), 16));
          h.engine->newRect(g, 160, 300, 280, 40)->fill = Color{0, 0, 0, 0.3};
      },
      {}},
     {"a text under an opaque rectangle",
      [](Harness& h, Group& g) {
-         h.engine->newText(g, "繼續加油！", 160, 300, Font::system(), 16);
+         dark(h.engine->newText(g, "繼續加油！", 160, 300, Font::system(), 16));
          h.engine->newRect(g, 160, 310, 280, 20)->fill = Color{0, 0, 0, 1};
      },
      {Rule::TextCovered}},
@@ -89,7 +96,7 @@ const Case kCases[] = {
     {"a two-line text clipped to a line and a half",
      [](Harness& h, Group& g) {
          auto box = h.engine->newGroup(g);
-         auto t = h.engine->newText(*box, "國\n國", 20, 100, Font::system(), 16);
+         auto t = dark(h.engine->newText(*box, "國\n國", 20, 100, Font::system(), 16));
          t->anchorY = 0;
          box->clip = engine::Bounds{0, 100, 320, 100 + t->height() * 0.75};
      },
@@ -97,10 +104,10 @@ const Case kCases[] = {
     {"a two-line text clipped to one line",
      [](Harness& h, Group& g) {
          auto box = h.engine->newGroup(g);
-         auto probe = h.engine->newText(*box, "國", 20, 0, Font::system(), 16);
+         auto probe = dark(h.engine->newText(*box, "國", 20, 0, Font::system(), 16));
          const double one = probe->height();
          probe->removeSelf();
-         auto t = h.engine->newText(*box, "國\n國", 20, 100, Font::system(), 16);
+         auto t = dark(h.engine->newText(*box, "國\n國", 20, 100, Font::system(), 16));
          t->anchorY = 0;
          box->clip = engine::Bounds{0, 100, 320, 100 + one};
      },
@@ -109,7 +116,32 @@ const Case kCases[] = {
      [](Harness& h, Group& g) {
          auto view = engine::ScrollView::make(*h.engine, g,
                                               {.left = 0, .top = 100, .width = 320, .height = 100});
-         h.engine->newText(view->content(), "apple", 100, 300, Font::system(), 16);
+         dark(h.engine->newText(view->content(), "apple", 100, 300, Font::system(), 16));
+     },
+     {}},
+    {"a white picture on the white background",
+     [](Harness& h, Group& g) { h.engine->newImage(g, "images/upArrow1.png", 160, 200, 24, 30); },
+     {Rule::Unseen}},
+    {"the same picture tinted grey",
+     [](Harness& h, Group& g) {
+         h.engine->newImage(g, "images/upArrow1.png", 160, 200, 24, 30)->tint = Color::grey(0.4);
+     },
+     {}},
+    {"the same picture tinted away",
+     [](Harness& h, Group& g) {
+         h.engine->newImage(g, "images/upArrow1.png", 160, 200, 24, 30)->tint = Color{1, 1, 1, 0};
+     },
+     {}},
+    {"a white text on a white plate",
+     [](Harness& h, Group& g) {
+         h.engine->newRect(g, 160, 300, 280, 40)->fill = Color{1, 1, 1, 1};
+         h.engine->newText(g, "請輸入搜尋單字", 160, 300, Font::system(), 16)->fill = Color{1, 1, 1, 1};
+     },
+     {Rule::Unseen}},
+    {"a white text on a dark plate",
+     [](Harness& h, Group& g) {
+         h.engine->newRect(g, 160, 300, 280, 40)->fill = Color::grey(0.2);
+         h.engine->newText(g, "請輸入搜尋單字", 160, 300, Font::system(), 16)->fill = Color{1, 1, 1, 1};
      },
      {}},
 };
@@ -130,7 +162,7 @@ TEST(LayoutCheck, FindsWhatEachScreenBreaks) {
 TEST(LayoutCheck, ANativeFieldOverADialogCoversIt) {
     Harness h;
     testing_support::addTestScreen(h, "fixture", std::nullopt, [&](engine::Scene& s) {
-        h.engine->newText(s.view(), "是否要結束程式?", 160, 200, Font::system(), 14);
+        dark(h.engine->newText(s.view(), "是否要結束程式?", 160, 200, Font::system(), 14));
     });
     h.engine->scenes().gotoScene("fixture");
     auto field = h.app->platform.createTextInput(false);

@@ -10,6 +10,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/pickerWheel.h"
 #include "engine/widgets/scrollView.h"
+#include "support/pictureInk.h"
 
 namespace testing_support {
 
@@ -29,6 +30,11 @@ constexpr double kTolerance = 1;
 constexpr double kStep = 4;
 constexpr int kMostPoints = 10;
 constexpr Bounds kContentArea{0, 0, 320, 480};
+// What is fainter than this is not meant to be seen (a touch area at 0.01).
+constexpr double kSeenAlpha = 0.3;
+// The least difference of a colour channel, times alpha, that a person sees
+// (a sheen of one colour over a square of a close one still shows).
+constexpr double kSeenContrast = 0.05;
 
 bool empty(const Bounds& b) {
     return b.width() <= 0 || b.height() <= 0;
@@ -306,7 +312,12 @@ bool alertOpen(const StandIns& natives) {
 class Checker {
 public:
     Checker(engine::Engine& engine, const StandIns& natives)
-        : engine_(engine), scene_(engine.scenes().currentName()), natives_(nativeBoxes(natives)) {
+        : engine_(engine),
+          scene_(engine.scenes().currentName()),
+          natives_(nativeBoxes(natives)),
+          bundleDir_(natives.system.bundle),
+          background_(engine::Color::grey(
+              natives.system.backgroundGrey < 0 ? 1 : natives.system.backgroundGrey)) {
         Node root;
         root.shown = {-1e9, -1e9, 1e9, 1e9};
         walk_.metrics = engine.platform().textMetrics;
@@ -325,6 +336,7 @@ public:
         }
         offContent();
         cutLines();
+        if (!modalAlert) unseen();
         return std::move(out_);
     }
 
@@ -461,6 +473,65 @@ private:
         }
     }
 
+    // Rule 5: a shown text or picture differs in colour from what lies
+    // beneath it. Only what is known beneath counts: a solid shape that
+    // holds it wholly, or the window's background; over a picture, a
+    // gradient or a translucent shape nothing is said.
+    void unseen() {
+        using K = DisplayObject::Kind;
+        for (const Node& n : walk_.nodes) {
+            const DisplayObject& o = *n.object;
+            if ((o.kind() != K::Text && o.kind() != K::Image) || n.alpha < kSeenAlpha) continue;
+            if (o.kind() == K::Text && static_cast<const engine::Text&>(o).text().empty()) continue;
+            if (empty(intersect(n.shown, kContentArea)) || hidden(n)) continue;
+            if (underModal(n, [&n](const Bounds& b) { return overlap(b, n.shown); })) continue;
+            std::string beneathWhat = "the background";
+            const std::optional<engine::Color> beneath = colourBeneath(n, beneathWhat);
+            if (!beneath) continue;
+            std::vector<engine::Color> ink;
+            if (o.kind() == K::Text) {
+                const auto& fill = static_cast<const engine::Text&>(o).fill;
+                if (!fill) continue;
+                ink.push_back(*fill);
+            } else {
+                const auto& image = static_cast<const engine::Image&>(o);
+                const engine::Color tint = image.tint.value_or(engine::Color{});
+                if (n.alpha * tint.a < kSeenAlpha) continue;  // tinted away
+                for (engine::Color c : pictureInk(bundleDir_, image.path))
+                    ink.push_back({c.r * tint.r, c.g * tint.g, c.b * tint.b, tint.a});
+                if (ink.empty()) continue;
+            }
+            const auto seen = [&](const engine::Color& c) {
+                const double a = n.alpha * c.a;
+                return std::max({std::abs(c.r - beneath->r), std::abs(c.g - beneath->g),
+                                 std::abs(c.b - beneath->b)}) *
+                           a >
+                       kSeenContrast;
+            };
+            if (std::none_of(ink.begin(), ink.end(), seen))
+                report(Rule::Unseen, describe(o) + " is drawn in the colour of " + beneathWhat);
+        }
+    }
+
+    // The solid colour right beneath a node, or nothing when that is unknown.
+    std::optional<engine::Color> colourBeneath(const Node& n, std::string& what) const {
+        using K = DisplayObject::Kind;
+        for (size_t k = n.index; k-- > 0;) {
+            const Node& m = walk_.nodes[k];
+            const DisplayObject& below = *m.object;
+            if (below.kind() == K::Group || below.kind() == K::Text || m.alpha <= 0.02 ||
+                isAncestor(*n.object, below) || !overlap(m.shown, n.shown))
+                continue;
+            const bool solidBox = (below.kind() == K::Rect || below.kind() == K::RoundedRect) &&
+                                  !below.gradient && below.fill &&
+                                  below.fill->a * m.alpha >= 0.98;
+            if (!solidBox || !within(n.shown, m.shown)) return std::nullopt;
+            what = describe(below);
+            return below.fill;
+        }
+        return background_;
+    }
+
     // A modal layer drawn after the node lies over the place `at` accepts.
     template <typename At>
     bool underModal(const Node& n, At at) const {
@@ -552,6 +623,8 @@ private:
     engine::Engine& engine_;
     std::string scene_;
     std::vector<NativeBox> natives_;
+    std::string bundleDir_;
+    engine::Color background_;
     Walk walk_;
     std::vector<const Node*> touchables_;
     std::vector<const Node*> modals_;
@@ -568,6 +641,7 @@ std::string ruleName(Rule rule) {
         case Rule::OffContent: return "outside the content area";
         case Rule::TextCovered: return "text covered";
         case Rule::CutLine: return "text cut through a line";
+        case Rule::Unseen: return "drawn in the colour beneath it";
     }
     return "";
 }

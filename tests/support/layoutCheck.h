@@ -7,7 +7,8 @@
 //     scroll view's content;
 //   - no text lies under a touchable or opaque object drawn after it, other
 //     than its own button or a modal layer;
-//   - a text in a fixed clipping box shows whole lines.
+//   - a text in a fixed clipping box shows whole lines;
+//   - a shown text or picture differs in colour from what lies beneath it.
 // Native fields and web views count: they lie above the canvas.
 #pragma once
 
@@ -20,7 +21,7 @@
 namespace testing_support {
 
 struct LayoutViolation {
-    enum class Rule { Untouchable, OffContent, TextCovered, CutLine };
+    enum class Rule { Untouchable, OffContent, TextCovered, CutLine, Unseen };
     Rule rule;
     // The objects concerned, each with its name, text and box.
     std::string objects;
