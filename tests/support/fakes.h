@@ -39,7 +39,7 @@ public:
     std::string documentsDir() override { return documents; }
     std::string bundleDir() override { return bundle; }
     uint64_t secureRandom64() override { return rng(); }
-    int64_t wallClockSeconds() override { return 1'800'000'000; }
+    int64_t wallClockSeconds() override { return wallClock; }
     engine::LocalTime localTime() override { return local; }
     void log(const std::string& line) override { logLines.push_back(line); }
 
@@ -60,6 +60,9 @@ public:
     std::mt19937_64 rng{12345};
     // What the phone's clock reads; tests set it.
     engine::LocalTime local{2027, 3, 9, 8, 5, 0};
+    // Whole seconds since the epoch; tests set it. The virtual clock does not
+    // move it.
+    int64_t wallClock = 1'800'000'000;
 };
 
 struct Utterance {
