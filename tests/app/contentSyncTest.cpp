@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "core/catalogue.h"
@@ -182,6 +184,52 @@ TEST(ContentCopy, ANameTheFileSystemRefusesIsSkippedByTheCopyTheSyncAndTheHomeLi
     EXPECT_EQ(app::classBookTitles(*h.app), std::vector<std::string>{"Kept"});
     const auto& log = h.system.logLines;
     EXPECT_NE(std::find(log.begin(), log.end(), "Skipped unsafe file name: " + tooLong), log.end());
+}
+
+// A name's version record is a file too, named "version_" and the name
+// without ".json": three bytes longer. A ".json" name of 253 to 255 bytes
+// fits data/ but its record does not, so its version would read "0" for ever
+// and the book be fetched at every start: it is skipped like a name too long.
+TEST(ContentCopy, ANameWhoseVersionRecordTheFileSystemRefusesIsSkippedToo) {
+    FixtureBundle bundle("longrecord");
+    json served = json::array();
+    std::map<std::string, testing_support::CannedAnswer> answers;
+    std::vector<std::string> names;
+    for (size_t bytes = 250; bytes <= 255; ++bytes) {
+        names.push_back(std::to_string(bytes) + std::string(bytes - 8, 'b') + ".json");
+        bundle.data().add(names.back(), 2, R"([{"A":"shipped"}])");
+        served.push_back({{"檔名", names.back()}, {"版本", 3}});
+        answers["/english/" + names.back()] = {200, R"([{"A":"served"}])"};
+    }
+    answers["/english/version.json"] = {200, served.dump()};
+    CannedServer canned(answers);
+    HarnessOptions o;
+    o.settings["contentHost"] = canned.baseUrl();
+    o.bundleDir = bundle.finish();
+    Harness h(o);
+    ASSERT_TRUE(h.waitFor([&] { return h.document("data/version.json") == served.dump(); }));
+    h.waitFor([] { return false; }, 300);
+    h.app->saveRecord("myClass", "A1");
+    const std::vector<std::string> listed = app::classBookTitles(*h.app);
+    const std::vector<std::string> requests = canned.paths();
+    const auto& log = h.system.logLines;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        const bool fits = name.size() + 3 <= 255;
+        const bool skipped =
+            std::find(log.begin(), log.end(), "Skipped unsafe file name: " + name) != log.end();
+        const bool fetched =
+            std::find(requests.begin(), requests.end(), "GET /english/" + name) != requests.end();
+        EXPECT_EQ(skipped, !fits);
+        EXPECT_EQ(fetched, fits);
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), app::bookTitle(name)), fits ? 1 : 0);
+        if (fits) {
+            EXPECT_EQ(h.document("data/" + name), R"([{"A":"served"}])");
+            EXPECT_EQ(h.app->loadRecord(app::versionRecordKey(name)), "3");
+        } else {
+            EXPECT_FALSE(h.document("data/" + name).has_value()) << "not copied";
+        }
+    }
 }
 
 struct RuleCase {
