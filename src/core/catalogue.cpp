@@ -1,6 +1,7 @@
 #include "core/catalogue.h"
 
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "core/app.h"
 #include "core/files.h"
@@ -43,8 +44,22 @@ std::optional<std::vector<CatalogueEntry>> readCatalogue(const std::string& path
     return parseCatalogue(*text);
 }
 
+std::string contentName(const std::string& fileName) {
+    std::string name = fileName;
+    for (const std::string_view ext : {".json", ".png"}) {
+        for (size_t at; (at = name.find(ext)) != std::string::npos;) name.erase(at, ext.size());
+    }
+    return name;
+}
+
+std::string versionRecordKey(const std::string& fileName) {
+    return "version_" + contentName(fileName);
+}
+
 bool acceptFileName(const App& app, const CatalogueEntry& entry) {
-    if (isPlainFileName(entry.file) && fileSystemTakes(app.documentsPath("data/" + entry.file)))
+    // A record is the file named by its key in the records' folder.
+    if (isPlainFileName(entry.file) && fileSystemTakes(app.documentsPath("data/" + entry.file)) &&
+        fileSystemTakes(app.records.dir() + "/" + versionRecordKey(entry.file)))
         return true;
     app.log("Skipped unsafe file name: " + entry.file);
     return false;

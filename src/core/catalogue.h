@@ -31,9 +31,16 @@ std::optional<std::vector<CatalogueEntry>> parseCatalogue(const std::string& tex
 // The catalogue at `path`, or absent when it is missing or no JSON array.
 std::optional<std::vector<CatalogueEntry>> readCatalogue(const std::string& path);
 
-// Whether the entry's file may be opened under data/: only a plain file
-// name that the file system takes is; any other (a path, a name too long)
-// is logged "Skipped unsafe file name: " and skipped.
+// A content file's name without every ".json" and ".png".
+std::string contentName(const std::string& fileName);
+// The record of a content file's stored version: "version_" and its name.
+std::string versionRecordKey(const std::string& fileName);
+
+// Whether the entry's file may be opened under data/ and its version kept:
+// only a plain file name that the file system takes is, and only when it
+// takes the name's version record too (a key three bytes longer than a
+// ".json" name); any other (a path, a name too long for either) is logged
+// "Skipped unsafe file name: " and skipped.
 bool acceptFileName(const App& app, const CatalogueEntry& entry);
 
 // Whether a catalogue file is a word book: every ".json" entry but the

@@ -10,6 +10,7 @@
 #include <simdjson.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -261,10 +262,18 @@ WordPtr PackedBook::make(size_t index) const {
     return w;
 }
 
-bool isWordBook(std::string_view text) {
+BookText judgeBook(std::string_view text) {
     PackedBook book;
     book.file = simdjson::padded_string(text);
-    return book.file.size() < PackedBook::Span::kUnescaped && decode(book);
+    if (book.file.size() >= PackedBook::Span::kUnescaped || !decode(book)) return BookText::NoBook;
+    const bool words =
+        std::any_of(book.records.begin(), book.records.end(),
+                    [](const PackedBook::Record& r) { return r.texts[kA].size > 0; });
+    return words ? BookText::Words : BookText::NoWords;
+}
+
+bool isWordBook(std::string_view text) {
+    return judgeBook(text) != BookText::NoBook;
 }
 
 BookUnits openWordBook(App& app, const std::string& title) {

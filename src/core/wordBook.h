@@ -48,6 +48,12 @@ private:
 // keeps is one the unit list opens.
 bool isWordBook(std::string_view text);
 
+// What that decoder makes of a text: no book; a book without a word record
+// (no element with a non-empty "A": "[]", "[1,2,3]", an array of error
+// objects), which opens with no units; or a book with words.
+enum class BookText { NoBook, NoWords, Words };
+BookText judgeBook(std::string_view text);
+
 // Opens the book `title` from its file. A file that is missing, holds no
 // JSON array or breaks off has no units; elements that are no objects and
 // records without a text "A" are skipped; a file malformed part way keeps

@@ -107,10 +107,15 @@ struct SpeechOptions {
     double volume = 1.0;
 };
 
+// What an utterance reports. It ends with exactly one of onDone (spoken to
+// its end, or cut short by stop() or by the next speak()) and onFailed (the
+// engine failed before or while speaking it), whatever the engine does, so
+// that whoever waits for its end is never left waiting.
 struct SpeechEvents {
     std::function<void()> onStart;
     std::function<void(int64_t start, int64_t end)> onProgress;
     std::function<void()> onDone;
+    std::function<void()> onFailed;
 };
 
 class Speech {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exams/clockSeed.h"
 #include "exams/examRuns.h"
 #include "lib/alert.h"
 #include "lib/btn.h"
@@ -96,9 +97,7 @@ void PastExamQuiz::build() {
 
     const QuestionList& run = exam_.quizArray;
     answers_.assign(run.size(), std::nullopt);
-    // Whole seconds of the engine's clock: two entries within one second
-    // draw the same orders, as a seed from the time of day would.
-    app_.random.seed(static_cast<unsigned>(std::floor(app_.engine.now() / 1000)));
+    seedFromClock(app_);
     orders_.clear();
     for (const QuestionPtr& q : run)
         orders_.push_back(optionOrder(options(*q).size(), app_.random));

@@ -40,18 +40,6 @@ CopyResult copyFile(App& app, const std::string& src, Base srcBase, const std::s
     return CopyResult::Copied;
 }
 
-std::string contentName(const std::string& fileName) {
-    std::string name = fileName;
-    for (const char* ext : {".json", ".png"}) {
-        for (size_t at; (at = name.find(ext)) != std::string::npos;) name.erase(at, strlen(ext));
-    }
-    return name;
-}
-
-std::string versionRecordKey(const std::string& fileName) {
-    return "version_" + contentName(fileName);
-}
-
 void copyShippedContent(App& app) {
     auto catalogue = readCatalogue(app.platform.system->bundleDir() + "/data/version.json");
     for (const CatalogueEntry& entry : catalogue.value_or(std::vector<CatalogueEntry>{})) {

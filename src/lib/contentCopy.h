@@ -26,9 +26,4 @@ CopyResult copyFile(App& app, const std::string& src, Base srcBase, const std::s
 // records the shipped versions where none is recorded, then the catalogue.
 void copyShippedContent(App& app);
 
-// A content file's name without every ".json" and ".png".
-std::string contentName(const std::string& fileName);
-// The record of a content file's stored version: "version_" and its name.
-std::string versionRecordKey(const std::string& fileName);
-
 }  // namespace app

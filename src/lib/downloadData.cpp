@@ -30,12 +30,25 @@ static bool success(const engine::HttpResponse& r) {
     return !r.isError && r.status >= 200 && r.status <= 299;
 }
 
-// Whether a downloaded body may replace the stored file: a word book only
-// when the decoder the unit list opens it with reads it as one (an error
-// object is JSON, but no book); another JSON file when it decodes.
-static bool acceptedBody(const std::string& file, const std::string& body) {
-    if (isBookFile(file)) return isWordBook(body);
-    return !file.ends_with(".json") || !json::parse(body, nullptr, false).is_discarded();
+// Why a downloaded body may not replace the stored file, or nothing when it
+// may. A word book must be one as the decoder the unit list opens it with
+// reads it (an error object is JSON, but no book), and hold a word: an
+// answer such as "[]" would leave the book with no units until the server's
+// version rises again. Another JSON file must decode.
+static const char* refusal(const std::string& file, const std::string& body) {
+    if (isBookFile(file)) {
+        switch (judgeBook(body)) {
+            case BookText::NoBook:
+                return "no word book";
+            case BookText::NoWords:
+                return "a book without words";
+            case BookText::Words:
+                return nullptr;
+        }
+    }
+    if (file.ends_with(".json") && json::parse(body, nullptr, false).is_discarded())
+        return "no JSON";
+    return nullptr;
 }
 
 static void fetch(App& app, const std::string& url, const std::string& folder,
@@ -48,8 +61,11 @@ static void fetch(App& app, const std::string& url, const std::string& folder,
                        app.log("Network error - download failed: " + res.errorText);
                        return;
                    }
-                   bool valid = success(res) && acceptedBody(file, res.body);
-                   if (!valid) return;
+                   if (!success(res)) return;
+                   if (const char* why = refusal(file, res.body)) {
+                       app.log("Download refused (" + std::string(why) + "): " + file);
+                       return;
+                   }
                    if (!writeFileAtomically(app.documentsPath(folder + "/" + file), res.body)) {
                        app.log("File error: " + file);
                        return;

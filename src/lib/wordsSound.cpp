@@ -38,12 +38,18 @@ void speakUtterance(App& app, const std::string& text, const engine::SpeechOptio
     auto progress = [latest, onProgress = std::move(events.onProgress)](int64_t, int64_t) {
         if (latest() && onProgress) onProgress();
     };
-    auto done = [&app, latest, onDone = std::move(events.onDone)] {
-        if (!latest()) return;
-        app.moduleState<Utterances>().cutShort = nullptr;
-        if (onDone) onDone();
+    auto ended = [&app, latest](std::function<void()> report) {
+        return [&app, latest, report = std::move(report)] {
+            if (!latest()) return;
+            app.moduleState<Utterances>().cutShort = nullptr;
+            if (report) report();
+        };
     };
-    speech->speak(text, options, {.onStart = started, .onProgress = progress, .onDone = done});
+    speech->speak(text, options,
+                  {.onStart = started,
+                   .onProgress = progress,
+                   .onDone = ended(std::move(events.onDone)),
+                   .onFailed = ended(std::move(events.onFailed))});
 }
 
 void wordsSound1(App& app, const std::string& text) {

@@ -39,8 +39,7 @@ const std::string& FourChoice::answerOf(const Entry& e) const {
     return direction_ == Direction::EnglishToChinese ? e.meaning : e.english;
 }
 
-bool FourChoice::alsoRight(size_t from, const std::string& candidate,
-                           const std::string& question) const {
+bool FourChoice::alsoRight(const std::string& candidate, const std::string& question) const {
     if (direction_ == Direction::ChineseToEnglish) {
         // A word, or the beginning of a longer word, that carries the asked
         // meaning is right too.
@@ -48,8 +47,12 @@ bool FourChoice::alsoRight(size_t from, const std::string& candidate,
             return e.meaning == question && string::starts(e.english, candidate);
         });
     }
-    // The asked word again, with another meaning of it.
-    if (entries_[from].english == question) return true;
+    // A meaning of the asked word, from a record of that word or of any
+    // other word that shares it.
+    const bool meansTheWord = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return e.english == question && e.meaning == candidate;
+    });
+    if (meansTheWord) return true;
     // The meaning of the last word of the run that begins with the candidate
     // must not be the question itself.
     for (auto e = entries_.rbegin(); e != entries_.rend(); ++e)
@@ -81,7 +84,7 @@ std::optional<Question> FourChoice::next(std::mt19937& random) {
             const std::string& candidate = answerOf(entries_[from]);
             const bool repeated = std::any_of(q.options.begin(), q.options.end(),
                                               [&](const auto& o) { return o == candidate; });
-            if (repeated || alsoRight(from, candidate, q.text)) continue;
+            if (repeated || alsoRight(candidate, q.text)) continue;
             q.options[slot - 1] = candidate;
             break;
         }

@@ -50,9 +50,8 @@ private:
     };
     const std::string& questionOf(const Entry& e) const;
     const std::string& answerOf(const Entry& e) const;
-    // Whether the candidate, the answer of entries_[from], would be a second
-    // right answer to `question`.
-    bool alsoRight(size_t from, const std::string& candidate, const std::string& question) const;
+    // Whether the candidate would be a second right answer to `question`.
+    bool alsoRight(const std::string& candidate, const std::string& question) const;
 
     Direction direction_;
     std::vector<Entry> entries_;

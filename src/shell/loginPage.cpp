@@ -19,10 +19,19 @@ namespace {
 const char* kPasswordKey = "student_password";
 const double kCheckPeriodMs = 300000;
 
-// The single-device check's repeating timer.
+// The single-device check's repeating timer, and the number of the
+// registration its queries ask about. A log-out (which builds the login
+// screen), a build of the login screen and a new registration each begin
+// another registration: a query's answer counts only for the one it was
+// asked for, since the identifier it is compared with is another by then.
 struct DeviceCheck {
     engine::TimerHandle timer;
+    unsigned registration = 0;
 };
+
+void newRegistration(App& app) {
+    ++app.moduleState<DeviceCheck>().registration;
+}
 
 // The number of the latest login request: only its answer counts.
 struct LoginRequests {
@@ -158,6 +167,7 @@ void LoginPage::build() {
         }));
 
     s.shell.myUUID = uuid4::getUUID(*app_.platform.system);
+    newRegistration(app_);
     startDeviceCheck(app_);
 
     engine::Button::make(e, view(),
@@ -257,6 +267,7 @@ void sendDeviceUUID(App& app, const std::string& account, const std::string& uui
     // A registration under way means the device is not known to be
     // registered; an older answer must not let the check compare.
     app.state.shell.isSentUUID = false;
+    newRegistration(app);
     auto path = devicePath(account);
     if (!path) return;
     engine::HttpRequest r = app.httpRequest(loginUrl(app, *path + "/" + uuid), "POST");
@@ -280,8 +291,10 @@ void checkDeviceUUID(App& app, const std::string& account) {
     auto path = devicePath(account);
     if (!path) return;
     engine::HttpRequest r = app.httpRequest(loginUrl(app, *path));
+    const unsigned registration = app.moduleState<DeviceCheck>().registration;
     app.platform.http->request(
-        r, engine::guarded(app.lifetime, [&app](const engine::HttpResponse& res) {
+        r, engine::guarded(app.lifetime, [&app, registration](const engine::HttpResponse& res) {
+            if (registration != app.moduleState<DeviceCheck>().registration) return;
             auto answer = deviceAnswer(app, res);
             if (!answer) return;
             auto uuid = deviceUuidOf(*answer);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "core/catalogue.h"
@@ -184,6 +186,52 @@ TEST(ContentCopy, ANameTheFileSystemRefusesIsSkippedByTheCopyTheSyncAndTheHomeLi
     EXPECT_NE(std::find(log.begin(), log.end(), "Skipped unsafe file name: " + tooLong), log.end());
 }
 
+// A name's version record is a file too, named "version_" and the name
+// without ".json": three bytes longer. A ".json" name of 253 to 255 bytes
+// fits data/ but its record does not, so its version would read "0" for ever
+// and the book be fetched at every start: it is skipped like a name too long.
+TEST(ContentCopy, ANameWhoseVersionRecordTheFileSystemRefusesIsSkippedToo) {
+    FixtureBundle bundle("longrecord");
+    json served = json::array();
+    std::map<std::string, testing_support::CannedAnswer> answers;
+    std::vector<std::string> names;
+    for (size_t bytes = 250; bytes <= 255; ++bytes) {
+        names.push_back(std::to_string(bytes) + std::string(bytes - 8, 'b') + ".json");
+        bundle.data().add(names.back(), 2, R"([{"A":"shipped"}])");
+        served.push_back({{"檔名", names.back()}, {"版本", 3}});
+        answers["/english/" + names.back()] = {200, R"([{"A":"served"}])"};
+    }
+    answers["/english/version.json"] = {200, served.dump()};
+    CannedServer canned(answers);
+    HarnessOptions o;
+    o.settings["contentHost"] = canned.baseUrl();
+    o.bundleDir = bundle.finish();
+    Harness h(o);
+    ASSERT_TRUE(h.waitFor([&] { return h.document("data/version.json") == served.dump(); }));
+    h.waitFor([] { return false; }, 300);
+    h.app->saveRecord("myClass", "A1");
+    const std::vector<std::string> listed = app::classBookTitles(*h.app);
+    const std::vector<std::string> requests = canned.paths();
+    const auto& log = h.system.logLines;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        const bool fits = name.size() + 3 <= 255;
+        const bool skipped =
+            std::find(log.begin(), log.end(), "Skipped unsafe file name: " + name) != log.end();
+        const bool fetched =
+            std::find(requests.begin(), requests.end(), "GET /english/" + name) != requests.end();
+        EXPECT_EQ(skipped, !fits);
+        EXPECT_EQ(fetched, fits);
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), app::bookTitle(name)), fits ? 1 : 0);
+        if (fits) {
+            EXPECT_EQ(h.document("data/" + name), R"([{"A":"served"}])");
+            EXPECT_EQ(h.app->loadRecord(app::versionRecordKey(name)), "3");
+        } else {
+            EXPECT_FALSE(h.document("data/" + name).has_value()) << "not copied";
+        }
+    }
+}
+
 struct RuleCase {
     const char* recorded;  // nullptr: never recorded
     double server;
@@ -201,17 +249,18 @@ TEST(ContentSync, FetchesOnlyNewerOrUnrecordedFiles) {
         SCOPED_TRACE(std::string(c.recorded ? c.recorded : "none") + " -> " +
                      std::to_string(c.server));
         ContentFolder server("rule");
-        server.add("Book.json", c.server, "[\"new\"]");
+        server.add("Book.json", c.server, R"([{"A":"new"}])");
         HarnessOptions o;
         o.server = true;
         o.serverContentDir = server.finish();
         o.bundleDir = FixtureBundle("rule").finish();
         if (c.recorded) o.documents["version_Book"] = c.recorded;
-        o.documents["data/Book.json"] = "[\"old\"]";
+        o.documents["data/Book.json"] = R"([{"A":"old"}])";
         Harness h(o);
         ASSERT_TRUE(synced(h, c.fetched ? 2 : 1));
         EXPECT_EQ(contentRequests(h).size(), c.fetched ? 2u : 1u);
-        EXPECT_EQ(h.document("data/Book.json"), c.fetched ? "[\"new\"]" : "[\"old\"]");
+        EXPECT_EQ(h.document("data/Book.json"),
+                  c.fetched ? R"([{"A":"new"}])" : R"([{"A":"old"}])");
         EXPECT_EQ(h.document("version_Book"), c.recordedAfter);
     }
 }
@@ -348,6 +397,57 @@ TEST(ContentSync, AFailedOrInvalidDownloadKeepsTheOldFileAndItsRecord) {
     }
 }
 
+// A body that decodes as a book but holds no word record would leave the
+// book with no units until the server's version rises again: it is refused
+// and logged. One word among other elements is enough; the part-of-speech
+// map, no book, keeps its own rule.
+TEST(ContentSync, ABookWithoutAWordRecordIsRefusedAndLogged) {
+    const std::string catalogue =
+        R"([{"檔名":"Book.json","版本":5},{"檔名":"parts_of_speech.json","版本":5}])";
+    struct Case {
+        const char* book;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"[]", false},
+        {"[1,2,3]", false},
+        {R"([{"error":"x"}])", false},
+        {R"([{"A":""},{"A":7},{"C":"沒有字"}])", false},
+        {R"([1,{"A":"new"}])", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.book);
+        CannedServer canned({{"/english/version.json", {200, catalogue}},
+                             {"/english/Book.json", {200, c.book}},
+                             {"/english/parts_of_speech.json", {200, "[]"}}});
+        HarnessOptions o;
+        o.settings["contentHost"] = canned.baseUrl();
+        o.bundleDir = FixtureBundle("no-words").finish();
+        o.documents["data/Book.json"] = R"([{"A":"old"}])";
+        o.documents["version_Book"] = "2";
+        o.documents["data/parts_of_speech.json"] = R"({"old":"n."})";
+        o.documents["version_parts_of_speech"] = "2";
+        Harness h(o);
+        ASSERT_TRUE(h.waitFor([&] { return h.document("version_parts_of_speech") == "5"; }));
+        ASSERT_TRUE(h.waitFor([&] { return canned.paths().size() >= 3; }));
+        h.waitFor([] { return false; }, 300);
+        EXPECT_EQ(h.document("data/parts_of_speech.json"), "[]");
+        const auto& log = h.system.logLines;
+        const bool refused =
+            std::find(log.begin(), log.end(),
+                      "Download refused (a book without words): Book.json") != log.end();
+        if (c.stored) {
+            EXPECT_EQ(h.document("data/Book.json"), c.book);
+            EXPECT_EQ(h.document("version_Book"), "5");
+            EXPECT_FALSE(refused);
+        } else {
+            EXPECT_EQ(h.document("data/Book.json"), R"([{"A":"old"}])");
+            EXPECT_EQ(h.document("version_Book"), "2");
+            EXPECT_TRUE(refused);
+        }
+    }
+}
+
 // The sync and the unit list judge a book alike: what one stores, the other
 // opens with its words.
 TEST(ContentSync, ABookWithAByteOrderMarkIsStoredAndOpensWithItsWords) {
@@ -376,8 +476,8 @@ TEST(ContentSync, UnsafeAndRepeatedNamesAreNotFetched) {
         R"([{"檔名":"../memory.json","版本":2},{"檔名":"a/b.json","版本":2},)"
         R"({"檔名":"Unit 1.json","版本":2},{"檔名":"Unit 1.json","版本":3},{"檔名":7,"版本":2},)"
         R"({"檔名":"NoVersion.json"}])";
-    CannedServer canned(
-        {{"/english/version.json", {200, catalogue}}, {"/english/Unit+1.json", {200, "[1]"}}});
+    CannedServer canned({{"/english/version.json", {200, catalogue}},
+                         {"/english/Unit+1.json", {200, R"([{"A":"unit"}])"}}});
     HarnessOptions o;
     o.settings["contentHost"] = canned.baseUrl();
     o.bundleDir = FixtureBundle("unsafe").finish();

@@ -404,6 +404,36 @@ TEST(DeviceCheck, ALogoutANewLoginAndAFailedRegistrationDoNotKickTheStudentOut) 
     EXPECT_EQ(kickAlerts(h), 0u);
 }
 
+// A query sent before a log-out and answered after the next login names the
+// identifier of the registration before: it counts for nothing, and the
+// student stays on the device.
+TEST(DeviceCheck, AQueryAnsweredAfterALogoutAndANewLoginCountsForNothing) {
+    Harness h(withServer());
+    Login first(h);
+    loginAndRegister(h, first);
+    const std::string query = "GET /api/v1/english/user/user/" + kAccount + "/deviceUUID";
+    // Every device answer is held back: the query's, then the new
+    // registration's, which comes second.
+    h.server->setMode(school::Route::Device, school::Mode::Stall, 1500);
+    h.advance(300000);
+    ASSERT_TRUE(h.waitFor([&] { return requestsTo(h, query) == 1; }));
+    h.engine->scenes().gotoScene("loginPage");  // log out
+    Login second(h);
+    second.type(kAccount, kPassword);
+    second.press();
+    ASSERT_TRUE(second.reachesHome());
+    ASSERT_TRUE(h.waitFor([&] { return h.app->state.shell.isSentUUID; }));
+    EXPECT_EQ(h.scene(), "level0");
+    EXPECT_EQ(kickAlerts(h), 0u);
+
+    // The next query asks about the new registration.
+    h.server->setMode(school::Route::Device, school::Mode::Normal);
+    tick(h);
+    EXPECT_EQ(requestsTo(h, query), 2u);
+    EXPECT_EQ(h.scene(), "level0");
+    EXPECT_EQ(kickAlerts(h), 0u);
+}
+
 TEST(DeviceCheck, EachBuildOfTheLoginScreenRestartsTheOneTimer) {
     Harness h;
     size_t timers = h.engine->timers().pending();

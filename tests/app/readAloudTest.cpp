@@ -145,7 +145,7 @@ TEST_F(Autoplay, AStepWhoseSpeechNeverStartsIsGivenUp) {
     set("page07_mode13", "1");
     set("page07_mode14", "1");
     open();
-    h.speech.failing = true;  // no report at all, as without an audio device
+    h.speech.failing = true;  // no report at all, as from an engine that never answers
     play();
     const int stops = h.speech.stops;
     // Letters at 6.2 s, given up 2.2 s later; the Chinese given up 0.8 s
@@ -155,6 +155,23 @@ TEST_F(Autoplay, AStepWhoseSpeechNeverStartsIsGivenUp) {
                   {200, "w1"}, {3200, "w1"}, {6200, "w,1,"}, {8400, "意思；字"}, {9400, "w2"}}));
     // wordsSound1 stops speech before each reading; the watchdog once more.
     EXPECT_EQ(h.speech.stops, stops + 4);
+}
+
+// The speech fails after the letters began (their watchdog is then quiet):
+// the step is given up at once, and so is the Chinese step after it.
+TEST_F(Autoplay, AStepWhoseSpeechFailsAfterItStartedIsGivenUpAtOnce) {
+    set("page07_mode13", "1");
+    set("page07_mode14", "1");
+    open();
+    play();
+    EXPECT_EQ(listenUntil(7000), (std::vector<Heard>{{200, "w1"}, {3200, "w1"}, {6200, "w,1,"}}));
+    h.speech.fail();
+    EXPECT_EQ(last().text, "意思；字");
+    listenUntil(7500);
+    h.speech.fail();
+    EXPECT_EQ(listenUntil(10700), (std::vector<Heard>{{7700, "w2"}, {10700, "w2"}}));
+    EXPECT_EQ(h.findNamed("image/stop.png").size(), 1u);
+    EXPECT_FALSE(h.system.idleTimer);
 }
 
 TEST_F(Autoplay, LettersAreWholeCharactersAndTheChineseStepKeepsOnlyChinese) {

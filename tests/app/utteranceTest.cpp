@@ -8,12 +8,13 @@ using testing_support::Harness;
 namespace {
 
 struct Counts {
-    int started = 0, done = 0, cut = 0;
+    int started = 0, done = 0, cut = 0, failed = 0;
     app::UtteranceEvents events() {
         return {.onStart = [this] { ++started; },
                 .onProgress = [this] { ++started; },
                 .onDone = [this] { ++done; },
-                .onCutShort = [this] { ++cut; }};
+                .onCutShort = [this] { ++cut; },
+                .onFailed = [this] { ++failed; }};
     }
 };
 
@@ -43,13 +44,33 @@ TEST(Utterances, AReplacedUtteranceIsToldSoAndHearsNothingMoreOfItself) {
     EXPECT_EQ(second.cut, 0);
 }
 
-TEST(Utterances, AFailedUtteranceReportsNothing) {
+// A failure ends the utterance: the next one does not cut it short, and a
+// failure reported late for a replaced one is dropped.
+TEST(Utterances, AFailureIsTheUtterancesOneEnd) {
+    Harness h;
+    Counts first;
+    app::speakUtterance(*h.app, "one", {}, first.events());
+    h.speech.fail();
+    app::wordsSound1(*h.app, "two");
+    EXPECT_EQ(first.failed, 1);
+    EXPECT_EQ(first.done + first.cut, 0);
+
+    Counts second;
+    app::speakUtterance(*h.app, "three", {}, second.events());
+    const engine::SpeechEvents heldForIt = h.speech.current;
+    app::wordsSound1(*h.app, "four");
+    heldForIt.onFailed();
+    EXPECT_EQ(second.cut, 1);
+    EXPECT_EQ(second.failed, 0);
+}
+
+TEST(Utterances, AnUtteranceTheEngineSwallowsReportsNothing) {
     Harness h;
     h.speech.failing = true;
     Counts c;
     app::speakUtterance(*h.app, "one", {}, c.events());
     h.speech.finish();
-    EXPECT_EQ(c.started + c.done + c.cut, 0);
+    EXPECT_EQ(c.started + c.done + c.cut + c.failed, 0);
     EXPECT_EQ(h.speech.spoken.back().text, "one");
 }
 

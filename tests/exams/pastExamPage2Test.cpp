@@ -2,7 +2,6 @@
 // tints, the runs its rows start, and the statistics icon.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 
 #include "examScreens.h"
@@ -242,12 +241,30 @@ TEST(PastExamPage2, StartsWithinOneSecondComeOutInTheSameOrder) {
         h.tapText("105年考古題");
         return ids(es.quizArray);
     };
-    h.advance(1000 - std::fmod(h.engine->now(), 1000));  // the start of a second
     const auto first = start();
     const auto again = start();
     EXPECT_EQ(first, again);
-    h.advance(1000);
+    h.system.wallClock += 1;
     EXPECT_NE(start(), first);
+}
+
+// Each launch starts its engine clock at 0: two launches that start a run
+// the same time after launch still shuffle by the wall clock.
+TEST(PastExamPage2, LaunchesShuffleByTheWallClock) {
+    json set = json::array();
+    addPaper(set, 105, 1, 30);
+    auto launchAndStart = [&](int64_t second) {
+        Harness h;
+        h.system.wallClock = second;
+        useSet(h, "exam1", set);
+        addStandIns(h);
+        openPapers(h, "學測", "詞彙題");
+        h.tapText("105年考古題");
+        return ids(examState(*h.app).quizArray);
+    };
+    const auto first = launchAndStart(1'800'000'000);
+    EXPECT_EQ(launchAndStart(1'800'000'000), first);
+    EXPECT_NE(launchAndStart(1'800'086'400), first);
 }
 
 TEST(PastExamPage2, ARunWithNothingToAskShowsAToastAndKeepsNoChoice) {

@@ -102,9 +102,17 @@ TEST_F(Screen, TheLookUpTakesTheOptionsOwnTextNeverItsNumber) {
     fields.replace(fields.find(R"("L": "wL")"), 9, R"("L": " spaced\t")");
     start(questions({fields}));
     EXPECT_EQ(shownOptions().size(), 12u);
-    ASSERT_TRUE(tapOption("wA"));
-    content()->setContentOffsetY(-1000);  // down to the last row
-    ASSERT_TRUE(tapOption(" spaced\t"));
+    // The rows are shuffled and do not all fit: each is scrolled into view.
+    auto tapInView = [&](const std::string& text) {
+        auto view = content();
+        view->setContentOffsetY(0);
+        auto label = optionLabel(text);
+        if (!label) return false;
+        view->setContentOffsetY(view->contentBounds().yMin - label->contentBounds().yMin);
+        return tapOption(text);
+    };
+    ASSERT_TRUE(tapInView("wA"));
+    ASSERT_TRUE(tapInView(" spaced\t"));
     // string.urlEncode of the text as stored.
     EXPECT_TRUE(h.lastWebView()->loaded.back().ends_with("?q=+spaced%09"));
 }
@@ -137,6 +145,7 @@ TEST_F(Screen, OptionOrdersAreDrawnAtEntryAndKeptForTheVisit) {
     // The next entry, seconds later, draws them anew.
     h.engine->scenes().gotoScene("pastExamPage2");
     h.advance(3000);
+    h.system.wallClock += 3;
     start(run);
     std::vector<std::vector<std::string>> second;
     for (int i = 0; i < 6; ++i) {
@@ -144,6 +153,30 @@ TEST_F(Screen, OptionOrdersAreDrawnAtEntryAndKeptForTheVisit) {
         h.tapNamed("nextQuestion");
     }
     EXPECT_NE(second, first);
+}
+
+// The option orders of a run entered by a launch with the wall clock at
+// `second`, the same time after launch as any other.
+std::vector<std::vector<std::string>> optionOrdersOfALaunchAt(int64_t second) {
+    struct Launch : ExamScreens {
+        void TestBody() override {}
+    } launch;
+    launch.h.system.wallClock = second;
+    QuestionList run;
+    for (int i = 1; i <= 6; ++i) run.push_back(questions({vocabulary("q" + std::to_string(i))})[0]);
+    launch.start(run);
+    std::vector<std::vector<std::string>> orders;
+    for (int i = 0; i < 6; ++i) {
+        orders.push_back(launch.shownOptions());
+        launch.h.tapNamed("nextQuestion");
+    }
+    return orders;
+}
+
+TEST(PastExamQuiz, LaunchesDrawOptionOrdersByTheWallClock) {
+    const auto first = optionOrdersOfALaunchAt(1'800'000'000);
+    EXPECT_EQ(optionOrdersOfALaunchAt(1'800'000'000), first);
+    EXPECT_NE(optionOrdersOfALaunchAt(1'800'003'600), first);
 }
 
 TEST_F(Screen, TheStepButtonsAtTheEndsAndARunOfOneQuestion) {

@@ -8,8 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "core/catalogue.h"
 #include "core/records.h"
-#include "lib/contentCopy.h"
 
 namespace fuzz {
 

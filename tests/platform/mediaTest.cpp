@@ -76,30 +76,37 @@ protected:
 };
 
 TEST_F(MediaTest, SpeechWithoutAudioFailsQuietly) {
-    int started = 0, done = 0;
-    engine::SpeechEvents events{.onStart = [&] { ++started; }, .onDone = [&] { ++done; }};
+    int started = 0, done = 0, failed = 0;
+    engine::SpeechEvents events{
+        .onStart = [&] { ++started; }, .onDone = [&] { ++done; }, .onFailed = [&] { ++failed; }};
     // As at start-up: words before the engine exists, then the warm-up.
     media.speech()->speak("apple", {.rate = 0.9}, events);
     media.warmUpLater();
     // Ends either way: spoken (a machine with audio) or failed with a line.
-    ASSERT_TRUE(waitFor([&] { return done > 0 || contains(lines, "speech"); }, 10000))
+    ASSERT_TRUE(waitFor([&] { return done + failed > 0 || contains(lines, "speech"); }, 10000))
         << "speech neither finished nor failed";
     if (pluginMissing()) GTEST_SKIP() << "the media plugin was not built";
     settle(100);
     if (contains(lines, "speech failed")) {
         EXPECT_EQ(lines.size(), 1u) << "one line for the failure";
-        EXPECT_EQ(started, 0) << "no event after a failure";
-        EXPECT_EQ(done, 0) << "no event after a failure";
+        EXPECT_EQ(started, 0);
+        EXPECT_EQ(done, 0);
+        EXPECT_EQ(failed, 1) << "the failure is the utterance's one end";
     } else {
         EXPECT_EQ(started, 1);
         EXPECT_EQ(done, 1);
+        EXPECT_EQ(failed, 0);
     }
 
-    // And it keeps failing quietly: the next words, a stop, more words.
+    // And it keeps failing quietly: the next words, a stop, more words,
+    // each ending once.
+    const int ends = done + failed;
     media.speech()->speak("banana", {}, events);
     media.speech()->stop();
     media.speech()->speak("cherry", {.pitch = 3, .rate = -2, .volume = 5}, events);
+    EXPECT_TRUE(waitFor([&] { return done + failed == ends + 2; }, 10000));
     settle(300);
+    EXPECT_EQ(done + failed, ends + 2);
 }
 
 // Every "sound/..." path named in the app's sources.

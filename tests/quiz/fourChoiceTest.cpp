@@ -205,6 +205,28 @@ TEST(FourChoice, ChineseToEnglishKeepsOutWordsOfTheAskedMeaning) {
     }
 }
 
+// "bank" is listed twice, as 銀行 and as 河岸, and "shore" also means 河岸:
+// asked "bank", the quiz offers one of its two meanings, never both, though
+// the other 河岸 comes from another word. The marks are no part of a meaning.
+TEST(FourChoice, EnglishToChineseOffersOneMeaningOfAWordListedTwice) {
+    const app::WordList run = {word("bank", "銀行"),  word("bank", "*河岸*"), word("shore", "河岸"),
+                               word("river", "河流"), word("money", "錢"),    word("coin", "硬幣"),
+                               word("lake", "湖"),    word("sea", "海"),      word("boat", "船"),
+                               word("bridge", "橋")};
+    int askedBank = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        for (const auto& q : runAll(run, Direction::EnglishToChinese, seed)) {
+            if (q.text != "bank") continue;
+            ++askedBank;
+            int meaningsOfBank = 0;
+            for (const auto& o : q.options) meaningsOfBank += o == "銀行" || o == "河岸";
+            EXPECT_EQ(meaningsOfBank, 1) << "right: " << q.answer();
+        }
+    }
+    EXPECT_EQ(askedBank, 400);
+}
+
 TEST(FourChoice, TheRecordAskedIsTheRunsOwn) {
     const app::WordList run = trickyRun();
     FourChoice quiz(run, Direction::EnglishToChinese);

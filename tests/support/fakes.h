@@ -39,7 +39,7 @@ public:
     std::string documentsDir() override { return documents; }
     std::string bundleDir() override { return bundle; }
     uint64_t secureRandom64() override { return rng(); }
-    int64_t wallClockSeconds() override { return 1'800'000'000; }
+    int64_t wallClockSeconds() override { return wallClock; }
     engine::LocalTime localTime() override { return local; }
     void log(const std::string& line) override { logLines.push_back(line); }
 
@@ -60,6 +60,9 @@ public:
     std::mt19937_64 rng{12345};
     // What the phone's clock reads; tests set it.
     engine::LocalTime local{2027, 3, 9, 8, 5, 0};
+    // Whole seconds since the epoch; tests set it. The virtual clock does not
+    // move it.
+    int64_t wallClock = 1'800'000'000;
 };
 
 struct Utterance {
@@ -68,8 +71,10 @@ struct Utterance {
 };
 
 // Reports as the platform's speech does: a start when an utterance begins
-// (there are no progress reports), its end once, and nothing more of an
-// utterance that a later one replaced or that failed.
+// (there are no progress reports), then its end or its failure, once. The
+// end the platform reports for an utterance that stop() or a later one cut
+// short, which the app takes for a report of an earlier utterance, it leaves
+// out.
 class FakeSpeech : public engine::Speech {
 public:
     void speak(const std::string& text, const engine::SpeechOptions& options,
@@ -78,8 +83,6 @@ public:
         current = failing ? engine::SpeechEvents{} : std::move(events);
         if (current.onStart) current.onStart();
     }
-    // The utterance goes on: on the platform its end comes later, and only
-    // unless another one replaced it first.
     void stop() override { ++stops; }
     // Ends the current utterance: its end is reported, once.
     void finish() {
@@ -87,11 +90,16 @@ public:
         current = {};
         if (done) done();
     }
-    // The current utterance fails: it reports nothing more.
-    void fail() { current = {}; }
+    // The current utterance fails, after it started: its failure is
+    // reported, once.
+    void fail() {
+        auto failed = std::move(current.onFailed);
+        current = {};
+        if (failed) failed();
+    }
 
-    // Every utterance fails as it starts (a phone without an audio device):
-    // no report at all.
+    // Every utterance is swallowed: no report at all, as from an engine that
+    // never answers.
     bool failing = false;
     std::vector<Utterance> spoken;
     int stops = 0;

@@ -1,5 +1,6 @@
 #include "platform/media/qtSpeech.h"
 
+#include <QMetaObject>
 #include <QTextToSpeech>
 #include <algorithm>
 
@@ -12,71 +13,57 @@ double toQtScale(double value) {
     return std::clamp(value - 1, -1.0, 1.0);
 }
 
+class QtTtsEngine : public TtsEngine {
+public:
+    QtTtsEngine() {
+        const QString preferred = QStringLiteral("flite");
+        tts_ = QTextToSpeech::availableEngines().contains(preferred)
+                   ? std::make_unique<QTextToSpeech>(preferred)
+                   : std::make_unique<QTextToSpeech>();
+        QObject::connect(tts_.get(), &QTextToSpeech::stateChanged, tts_.get(),
+                         [this](QTextToSpeech::State state) {
+                             if (onStateChanged) onStateChanged(toState(state));
+                         });
+    }
+
+    State state() const override { return toState(tts_->state()); }
+    std::string errorText() const override { return tts_->errorString().toStdString(); }
+
+    void say(const std::string& text, const engine::SpeechOptions& options) override {
+        QLocale locale(QString::fromStdString(options.language));
+        if (locale != tts_->locale() && tts_->availableLocales().contains(locale))
+            tts_->setLocale(locale);
+        tts_->setPitch(toQtScale(options.pitch));
+        tts_->setRate(toQtScale(options.rate));
+        tts_->setVolume(std::clamp(options.volume, 0.0, 1.0));
+        tts_->say(QString::fromStdString(text));
+    }
+    void stop() override { tts_->stop(QTextToSpeech::BoundaryHint::Immediate); }
+
+    // Queued calls for a context object are dropped when it is destroyed.
+    void post(std::function<void()> fn) override {
+        QMetaObject::invokeMethod(tts_.get(), std::move(fn), Qt::QueuedConnection);
+    }
+
+private:
+    static State toState(QTextToSpeech::State state) {
+        switch (state) {
+            case QTextToSpeech::Speaking:
+                return State::Speaking;
+            case QTextToSpeech::Paused:
+                return State::Paused;
+            case QTextToSpeech::Error:
+                return State::Error;
+            default:
+                return State::Ready;
+        }
+    }
+
+    std::unique_ptr<QTextToSpeech> tts_;
+};
+
 }  // namespace
 
-QtSpeech::QtSpeech(LogFn log) : log_(std::move(log)) {
-    const QString preferred = QStringLiteral("flite");
-    tts_ = QTextToSpeech::availableEngines().contains(preferred)
-               ? std::make_unique<QTextToSpeech>(preferred)
-               : std::make_unique<QTextToSpeech>();
-    QObject::connect(tts_.get(), &QTextToSpeech::stateChanged, tts_.get(),
-                     [this](QTextToSpeech::State state) { onStateChanged(state); });
-    if (tts_->state() == QTextToSpeech::Error)
-        log_("speech unavailable: " + tts_->errorString().toStdString());
-}
-
-QtSpeech::~QtSpeech() = default;
-
-void QtSpeech::speak(const std::string& text, const engine::SpeechOptions& options,
-                     engine::SpeechEvents events) {
-    events_ = {};
-    started_ = false;
-    if (tts_->state() == QTextToSpeech::Speaking || tts_->state() == QTextToSpeech::Paused)
-        tts_->stop(QTextToSpeech::BoundaryHint::Immediate);
-
-    QLocale locale(QString::fromStdString(options.language));
-    if (locale != tts_->locale() && tts_->availableLocales().contains(locale))
-        tts_->setLocale(locale);
-    tts_->setPitch(toQtScale(options.pitch));
-    tts_->setRate(toQtScale(options.rate));
-    tts_->setVolume(std::clamp(options.volume, 0.0, 1.0));
-
-    events_ = std::move(events);
-    tts_->say(QString::fromStdString(text));
-}
-
-void QtSpeech::stop() {
-    tts_->stop(QTextToSpeech::BoundaryHint::Immediate);
-}
-
-// The engine may report a stopped utterance's return to ready after the next
-// say(); an utterance is done only once it has been seen speaking.
-void QtSpeech::onStateChanged(int state) {
-    switch (state) {
-        case QTextToSpeech::Speaking: {
-            if (started_) return;
-            started_ = true;
-            // A copy: the handler may start the next utterance.
-            auto onStart = events_.onStart;
-            if (onStart) onStart();
-            return;
-        }
-        case QTextToSpeech::Ready: {
-            if (!started_) return;
-            started_ = false;
-            auto onDone = std::move(events_.onDone);
-            events_ = {};
-            if (onDone) onDone();
-            return;
-        }
-        case QTextToSpeech::Error:
-            started_ = false;
-            events_ = {};
-            log_("speech failed: " + tts_->errorString().toStdString());
-            return;
-        default:
-            return;
-    }
-}
+QtSpeech::QtSpeech(LogFn log) : UtteranceSpeech(std::make_unique<QtTtsEngine>(), std::move(log)) {}
 
 }  // namespace platform

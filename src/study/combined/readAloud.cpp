@@ -191,6 +191,14 @@ void ReadAloud::stepSpoken(uint64_t step, void (ReadAloud::*next)()) {
     });
 }
 
+void ReadAloud::stepFailed(uint64_t step, void (ReadAloud::*next)()) {
+    if (!live(step)) return;
+    auto& timers = app_.engine.timers();
+    timers.cancel(watchdog_);
+    timers.cancel(stepTimer_);
+    (this->*next)();
+}
+
 void ReadAloud::lettersStep() {
     const uint64_t step = ++step_;
     started_ = false;
@@ -199,10 +207,14 @@ void ReadAloud::lettersStep() {
     });
     auto spoken =
         engine::guarded(owner_, [this, step] { stepSpoken(step, &ReadAloud::afterLetters); });
-    speakUtterance(
-        app_, lettersText(list_.rowWord(row_)),
-        {.language = "en-US", .pitch = 1, .rate = 0.85, .volume = 1},
-        {.onStart = startedNow, .onProgress = startedNow, .onDone = spoken, .onCutShort = spoken});
+    speakUtterance(app_, lettersText(list_.rowWord(row_)),
+                   {.language = "en-US", .pitch = 1, .rate = 0.85, .volume = 1},
+                   {.onStart = startedNow,
+                    .onProgress = startedNow,
+                    .onDone = spoken,
+                    .onCutShort = spoken,
+                    .onFailed = engine::guarded(
+                        owner_, [this, step] { stepFailed(step, &ReadAloud::afterLetters); })});
     app_.engine.timers().cancel(watchdog_);
     watchdog_ = after(kLettersWatchdogMs, [this, step] {
         if (live(step) && !started_) afterLetters();
@@ -227,7 +239,9 @@ void ReadAloud::chineseStep() {
         {.onStart = startedNow,
          .onProgress = rules_.progressCountsAsStart ? std::function<void()>(startedNow) : nullptr,
          .onDone = spoken,
-         .onCutShort = spoken});
+         .onCutShort = spoken,
+         .onFailed =
+             engine::guarded(owner_, [this, step] { stepFailed(step, &ReadAloud::startPass); })});
     app_.engine.timers().cancel(watchdog_);
     watchdog_ = after(rules_.chineseWatchdogMs, [this, step] {
         if (!live(step) || started_) return;

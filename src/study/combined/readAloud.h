@@ -8,7 +8,8 @@
 //
 // Every pass and every spelling or meaning step carries its own token: a
 // timer or a speech report of an earlier one (a late end after a stop and a
-// play, a start that came after its watchdog) moves nothing.
+// play, a start that came after its watchdog) moves nothing. A step whose
+// speech fails, also after it started, is given up at once.
 #pragma once
 
 #include <cstdint>
@@ -98,6 +99,9 @@ private:
     // The step's speech has ended (or was cut short): `next` after the
     // interval less a second.
     void stepSpoken(uint64_t step, void (ReadAloud::*next)());
+    // The speech failed, before or after it started: the step is given up
+    // and `next` follows at once, as when its start never comes.
+    void stepFailed(uint64_t step, void (ReadAloud::*next)());
     void afterLetters();
     bool live(uint64_t step) const { return running_ && step == step_; }
     engine::TimerHandle after(double ms, std::function<void()> fn);
