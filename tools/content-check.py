@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the word books that ship in bundle/data and the school server's content folder,
 and the past-exam data compiled into the app (src/exams/data, and the old question bank
-src/exams/bank/oldBank.json beside it).
+src/exams/bank/oldBank.json beside it; a build lays the data out as it compiles it in, with
+the vocabulary papers it adds, in <build>/exams/data and <build>/exams/bank).
 
 Usage: tools/content-check.py [--exams EXAM_DATA_DIR] [BUNDLE_DATA_DIR [SERVER_CONTENT_DIR]]
 

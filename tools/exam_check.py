@@ -379,9 +379,13 @@ def check_old_bank(path, report):
     if not isinstance(questions, list):
         report.add(path, "is not an array")
         return 0
-    good = []
+    good, stems = [], {}
     for where, q in objects(path, questions, report):
         problems = []
+        if isinstance(q.get("Q"), str):
+            if q["Q"] in stems:
+                problems.append("asks the stem of %s again" % stems[q["Q"]])
+            stems.setdefault(q["Q"], where)
         for key in sorted(set(q) - OLD_BANK_KEYS):
             problems.append("unknown key %s" % key)
         if not isinstance(q.get("Z"), str) or not q.get("Z"):

@@ -22,7 +22,7 @@ using engine::TouchEvent;
 namespace {
 
 const double kSlotTop = 200, kSlotStep = 45, kSlotWidth = 200, kSlotHeight = 32;  // height x a
-const double kOptionWrap = 190, kOptionMaxHeight = 30;
+const double kOptionWrap = 190;
 const double kMarkX = 160 - kSlotWidth / 2 + 14;
 
 // "effectMode": 2 looks words up; 1, "0" (never set) and anything else speak.

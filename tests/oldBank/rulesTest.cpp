@@ -215,4 +215,12 @@ TEST(OldBankRules, ShippedBankHoldsEveryCase) {
     for (const auto& q : qs) EXPECT_TRUE(q->right) << q->Q;
 }
 
+// Every question of the shipped bank is its own: no stem comes twice, in a
+// year set of another year or in another bank.
+TEST(OldBankRules, ShippedBankAsksEachStemOnce) {
+    std::map<std::string, int> asked;
+    for (const auto& q : decode(app::exams::embeddedText("oldBank"))) ++asked[q->Q];
+    for (const auto& [stem, times] : asked) EXPECT_EQ(times, 1) << stem;
+}
+
 }  // namespace

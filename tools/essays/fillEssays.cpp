@@ -8,11 +8,12 @@
 // on every run.
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+
+#include "writeThroughTemporary.h"
 
 using json = nlohmann::json;
 
@@ -100,23 +101,5 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Through a temporary file, so that an interrupted build leaves no
-    // half-written set behind.
-    const std::filesystem::path out(argv[4]);
-    const std::filesystem::path temp = out.string() + ".tmp";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        file << set.dump(2) << '\n';
-        if (!file.flush()) {
-            std::fprintf(stderr, "%s: cannot write\n", temp.c_str());
-            return 1;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, out, ec);
-    if (ec) {
-        std::fprintf(stderr, "%s: %s\n", argv[4], ec.message().c_str());
-        return 1;
-    }
-    return 0;
+    return writeThroughTemporary(argv[4], set.dump(2) + "\n") ? 0 : 1;
 }
