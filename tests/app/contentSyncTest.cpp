@@ -475,7 +475,7 @@ TEST(ContentSync, UnsafeAndRepeatedNamesAreNotFetched) {
     const std::string catalogue =
         R"([{"檔名":"../memory.json","版本":2},{"檔名":"a/b.json","版本":2},)"
         R"({"檔名":"Unit 1.json","版本":2},{"檔名":"Unit 1.json","版本":3},{"檔名":7,"版本":2},)"
-        R"({"檔名":"NoVersion.json"}])";
+        R"({"檔名":"NoVersion.json"},{"檔名":"version.json","版本":9}])";
     CannedServer canned({{"/english/version.json", {200, catalogue}},
                          {"/english/Unit+1.json", {200, R"([{"A":"unit"}])"}}});
     HarnessOptions o;
@@ -487,6 +487,9 @@ TEST(ContentSync, UnsafeAndRepeatedNamesAreNotFetched) {
     EXPECT_EQ(canned.paths(),
               (std::vector<std::string>{"GET /english/version.json", "GET /english/Unit+1.json"}));
     EXPECT_EQ(h.document("version_Unit 1"), "2");
+    // The catalogue that lists itself is fetched once, as the catalogue.
+    EXPECT_EQ(h.document("data/version.json"), catalogue);
+    EXPECT_FALSE(h.document("version_version.json"));
     EXPECT_FALSE(fs::exists(h.documentsDir() / "memory.json"));
     EXPECT_FALSE(fs::exists(h.documentsDir() / "data" / "a"));
 }
