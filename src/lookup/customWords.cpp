@@ -102,6 +102,9 @@ void CustomWords::addWelcome() {
     arrow->rotation = 45;
     arrow->name = "welcomeArrow";
     const Color ink = Color::grey(std::abs(1 - s.theme.mainBgColor), 0.7);
+    // The arrow picture is white: it takes the lines' ink to show on the
+    // list's background, light or dark.
+    arrow->tint = ink;
     const char* lines[] = {"歡迎使用自訂單字", "可從線上字典的搜尋紀錄中新增單字喔"};
     for (size_t i = 0; i < std::size(lines); ++i) {
         auto text = e.newText(view(), lines[i], 160, top + (110 + 30 * i) * s.layout.a,

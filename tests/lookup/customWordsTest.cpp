@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../app/dictionaryHosts.h"
+#include "../app/screenPixels.h"
 #include "engine/widgets/scrollView.h"
 #include "lookup/customWordList.h"
 #include "support/harness.h"
@@ -118,6 +119,29 @@ TEST_F(CustomWords, AnEmptyListWelcomesAndPointsAtTheOnlineDictionary) {
     EXPECT_TRUE(h.findNamed("customWordRow").empty());
     ASSERT_TRUE(h.tapNamed("toDicOnline"));
     EXPECT_EQ(h.scene(), "dicOnline");
+}
+
+TEST_F(CustomWords, TheWelcomeArrowReadsOnTheBackgroundLightAndDark) {
+    for (double grey : {1.0, 0.095}) {
+        SCOPED_TRACE(grey);
+        h.app->state.theme.mainBgColor = grey;
+        h.system.setBackgroundGrey(grey);
+        open();
+        auto arrow = h.findNamed("welcomeArrow");
+        ASSERT_EQ(arrow.size(), 1u);
+        const QImage screen = screen_pixels::painted(h);
+        const QRect box = screen_pixels::devicePixels(screen, arrow[0]->contentBounds());
+        ASSERT_FALSE(box.isEmpty());
+        const int level = static_cast<int>(std::lround(grey * 255));
+        int strongest = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                strongest = std::max(strongest, screen_pixels::channelDistance(
+                                                    screen.pixel(x, y), qRgb(level, level, level)));
+        EXPECT_GT(strongest, 120) << "the arrow stands out from the background";
+        h.engine->scenes().gotoScene("level0");
+        h.advance(10);
+    }
 }
 
 TEST_F(ThreeWords, RowsInFileOrderWithPhoneticsAndNotes) {
