@@ -1,5 +1,6 @@
 #include "essays/articles1.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/widgets/button.h"
@@ -89,8 +90,14 @@ void Articles1::showEssay() {
     const Article& essay = group_[n_ - 1];
 
     s.study.nowYY = 0;
-    double y = showBtnWords2(app_, essay.text, 10, s.study.nowYY + 14 * a, 310, area_->content(),
-                             *area_, kEssayFont);
+    // The essay starts 14 x a below the area's top; on a tall screen that is
+    // less than half a line, and the first line would reach above the area.
+    const double line =
+        app_.platform.textMetrics
+            ? app_.platform.textMetrics->measure("A", Font::system(), kEssayFont, 0).height
+            : 0;
+    double y = showBtnWords2(app_, essay.text, 10, s.study.nowYY + std::max(14 * a, line / 2), 310,
+                             area_->content(), *area_, kEssayFont);
     y += 18 * a + 40;
     s.study.nowYY = y;
     auto heading = e.newText(area_->content(), "評分說明：", 10, y, Font::systemBold(), 16);

@@ -1,5 +1,6 @@
 #include "lib/dic.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <tuple>
 
@@ -9,6 +10,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/scrollView.h"
 #include "lib/btn.h"
+#include "lib/dicRows.h"
 #include "lib/fitText.h"
 #include "lib/wordsSound.h"
 
@@ -105,6 +107,9 @@ void Panel::addBar(double top, double height) {
                                       .labelOver = Color::grey(1, 0.5),
                                       .onRelease = [this](const engine::TouchEvent&) { close(); }});
     back->name = "dicPanelBack";
+    // A label's empty lines widen its touch area; three lines are taller than
+    // the bar, so the button takes touches over its place in the bar only.
+    back->touchArea = engine::Bounds{-30, -height / 2, 30, height / 2};
     e.newImage(*group_, "DIC/images/blank_searchbar_1.png", 185, y, 240, 30 * a);
 
     field_->setFrame(178, y, 200, 28 * a);
@@ -229,33 +234,40 @@ void Panel::addResultRow(engine::Group& list, const Result& result, size_t index
     row->name = "dicPanelResult";
 
     const RowTexts texts = rowTexts(result.entry, book, text_.size());
-    const double lineY = top + h * 0.22;
-    double x = 15;
+    // The word's line is placed once its height is known.
+    std::vector<std::shared_ptr<engine::Text>> line;
+    double x = 15, lineHeight = 0;
     for (auto [part, fill, name] : {std::tuple{&texts.typed, kRed, "dicPanelTyped"},
                                     std::tuple{&texts.rest, kInk, "dicPanelRest"}}) {
-        auto t = e.newText(list, *part, x, lineY, Font::system(), 18);
+        auto t = e.newText(list, *part, x, 0, Font::system(), 18);
         t->anchorX = 0;
         t->fill = fill;
         t->name = name;
         x += t->width();
+        lineHeight = std::max(lineHeight, t->height());
+        line.push_back(t);
     }
-    auto grey = e.newText(list, texts.grey, x + 6, lineY, Font::system(), 13);
+    auto grey = e.newText(list, texts.grey, x + 6, 0, Font::system(), 13);
     grey->anchorX = 0;
     grey->fill = kGrey;
     grey->name = "dicPanelGrey";
+    line.push_back(grey);
     if (!texts.bookName.empty()) {
-        auto name = e.newText(list, texts.bookName, 310, lineY, Font::system(), 10);
+        auto name = e.newText(list, texts.bookName, 310, 0, Font::system(), 10);
         name->anchorX = 1;
         name->fill = kGrey;
         name->name = "dicPanelBookName";
+        line.push_back(name);
     }
+    const RowLines places = rowLines(top, h, lineHeight, 0.22, 0.4, 0.6);
+    for (const auto& t : line) t->y = places.lineY;
     auto translation =
-        e.newText(list, result.entry.word_translation, 15, top + h * 0.4, Font::system(), 14, 303);
+        e.newText(list, result.entry.word_translation, 15, places.textTop, Font::system(), 14, 303);
     translation->anchorX = 0;
     translation->anchorY = 0;
     translation->fill = kInk;
     translation->name = "dicPanelTranslation";
-    shrinkToHeight(*translation, 0.6 * h, 10);
+    shrinkToHeight(*translation, places.textHeight, 10);
     e.newImage(list, "DIC/images/home_line_1.png", 160, top + h - 0.5, 320, 1);
 }
 

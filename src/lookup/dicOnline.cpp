@@ -10,6 +10,7 @@
 #include "engine/lifetime.h"
 #include "engine/widgets/button.h"
 #include "lib/btn.h"
+#include "lib/dicRows.h"
 #include "lib/fitText.h"
 #include "lib/libWebView.h"
 #include "lib/topBar.h"
@@ -266,26 +267,28 @@ void DicOnline::addMeaningRow(engine::Group& list, const WordRecord& record, siz
          .onEvent = engine::handOverTo(list_)});
     row->name = "meaningRow";
 
-    const double lineY = top + rowHeight * 0.2;
-    auto word = e.newText(list, record.A, 15, lineY, Font::system(), 19);
+    auto word = e.newText(list, record.A, 15, 0, Font::system(), 19);
     word->anchorX = 0;
     word->fill = redOf(s);
     word->name = "meaningWord";
+    const RowLines places = rowLines(top, rowHeight, word->height(), 0.2, 0.4, 0.6);
+    word->y = places.lineY;
     if (const std::string phonetics = meaningRowPhonetics(record.B); !phonetics.empty()) {
-        auto b = e.newText(list, phonetics, 15 + word->width() + 8, lineY, Font::system(), 15);
+        auto b =
+            e.newText(list, phonetics, 15 + word->width() + 8, places.lineY, Font::system(), 15);
         b->anchorX = 0;
         b->fill = s.theme.darkMode() ? Color{0.4, 0.8, 0.4} : Color{0, 0.5, 0};
         b->name = "meaningPhonetics";
     }
     // The meaning fills the lower part of the row, wrapped, smaller while it
     // is too tall.
-    auto meaning = e.newText(list, meaningRowMeaning(record.C), 15, top + rowHeight * 0.4,
-                             Font::system(), 15, 290);
+    auto meaning =
+        e.newText(list, meaningRowMeaning(record.C), 15, places.textTop, Font::system(), 15, 290);
     meaning->anchorX = 0;
     meaning->anchorY = 0;
     meaning->fill = Color::grey(ink, 0.8);
     meaning->name = "meaningText";
-    shrinkToHeight(*meaning, 0.6 * rowHeight, 15);
+    shrinkToHeight(*meaning, places.textHeight, 15);
     e.newImage(list, "DIC/images/home_line_1.png", 160, top + rowHeight - 0.5, 320, 1);
 }
 

@@ -113,7 +113,8 @@ void Motto::showQuote(std::optional<int> number) {
     translation->name = "mottoTranslation";
 
     heart_ = std::make_unique<MottoHeart>(app_, *quoteLayer_, kHeartX, bottomRowY(s),
-                                          kSpeakerSize * a, holdsQuote(loadMotto(app_), *number),
+                                          MottoHeart::areaAround(kHeartX, kSpeakerSize * a),
+                                          holdsQuote(loadMotto(app_), *number),
                                           [this] { toggleHeart(); });
 }
 

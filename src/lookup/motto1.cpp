@@ -18,8 +18,13 @@ namespace {
 
 // The platform's size for text that names none.
 constexpr double kRowTextSize = 14;
-constexpr double kRowTextWidth = 270;
+constexpr double kRowTextLeft = 12, kRowTextWidth = 270;
 constexpr double kHeartX = 299;
+// A heart's touch area 54 wide would lie over the end of the quote's lines
+// and off the screen's edge: it takes the room right of the text.
+constexpr MottoHeart::Area heartArea(double rowHeight) {
+    return {kRowTextLeft + kRowTextWidth, 320, rowHeight};
+}
 
 }  // namespace
 
@@ -73,15 +78,15 @@ void Motto1::addRow(engine::Group& row, size_t index) {
     const int number = rows_[index];
     row.children().front()->name = "motto1Row";
 
-    auto text = e.newText(row, quotes_[static_cast<size_t>(number) - 1].A, 12, y, Font::system(),
-                          kRowTextSize, kRowTextWidth);
+    auto text = e.newText(row, quotes_[static_cast<size_t>(number) - 1].A, kRowTextLeft, y,
+                          Font::system(), kRowTextSize, kRowTextWidth);
     text->anchorX = 0;
     text->fill = Color::grey(std::abs(1 - s.theme.mainBgColor - 0.2));
     text->name = "motto1Quote";
     shrinkToHeight(*text, 0.9 * rowHeight, 15);
 
     hearts_[index] = std::make_unique<MottoHeart>(
-        app_, row, kHeartX, y, rowHeight, holdsQuote(working_, number),
+        app_, row, kHeartX, y, heartArea(rowHeight), holdsQuote(working_, number),
         [this, index] { toggle(index); }, engine::handOverTo(list_.lock()));
 }
 

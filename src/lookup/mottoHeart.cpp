@@ -6,12 +6,12 @@ namespace app {
 
 namespace {
 
-constexpr double kWidth = 30, kAreaWidth = 54;
+constexpr double kWidth = 30;
 
 }  // namespace
 
-MottoHeart::MottoHeart(App& app, engine::Group& group, double x, double y, double areaHeight,
-                       bool filled, std::function<void()> onRelease,
+MottoHeart::MottoHeart(App& app, engine::Group& group, double x, double y, Area area, bool filled,
+                       std::function<void()> onRelease,
                        std::function<bool(const engine::TouchEvent&)> onEvent) {
     auto& e = app.engine;
     const AppState& s = app.state;
@@ -24,8 +24,8 @@ MottoHeart::MottoHeart(App& app, engine::Group& group, double x, double y, doubl
     inside->alpha = 0.6;
     inside->name = "mottoHeartFilled";
     filled_ = inside;
-    invisibleButton(app, *hearts, x, y, kAreaWidth, areaHeight, std::move(onRelease),
-                    std::move(onEvent));
+    invisibleButton(app, *hearts, (area.left + area.right) / 2, y, area.right - area.left,
+                    area.height, std::move(onRelease), std::move(onEvent));
     setFilled(filled);
 }
 

@@ -12,10 +12,17 @@ namespace app {
 
 class MottoHeart {
 public:
-    // A heart centred at (x, y) under a touch area 54 wide and `areaHeight`
-    // high; `onRelease` runs when a touch ends on it, `onEvent` is the touch
-    // area's (invisibleButton).
-    MottoHeart(App& app, engine::Group& group, double x, double y, double areaHeight, bool filled,
+    // Where the heart takes touches: from x `left` to x `right`, `height`
+    // high round the heart's centre line.
+    struct Area {
+        double left, right, height;
+    };
+    // The quote screen's: 54 wide round the heart.
+    static Area areaAround(double x, double height) { return {x - 27, x + 27, height}; }
+
+    // A heart centred at (x, y) over `area`; `onRelease` runs when a touch
+    // ends on it, `onEvent` is the touch area's (invisibleButton).
+    MottoHeart(App& app, engine::Group& group, double x, double y, Area area, bool filled,
                std::function<void()> onRelease,
                std::function<bool(const engine::TouchEvent&)> onEvent = nullptr);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/widgets/button.h"
@@ -30,6 +31,35 @@ void tappable(Harness& h, Group& g, double x, double y, double w, double height)
 std::shared_ptr<engine::Text> dark(std::shared_ptr<engine::Text> t) {
     t->fill = Color::grey(0);
     return t;
+}
+
+// The dictionary panel's back button: a label whose empty lines make it
+// three lines high, on a bar 34 high at the top.
+std::shared_ptr<engine::Button> tallLabel(Harness& h, Group& g) {
+    return engine::Button::make(*h.engine, g,
+                                {.x = 30, .y = 17, .width = 60, .height = 34,
+                                 .label = "\n   返回   \n", .font = Font::system(),
+                                 .onRelease = [](const engine::TouchEvent&) {}});
+}
+
+// A text at x 8 and, drawn after it, a word button whose left edge lies
+// `into` units inside the text's box, the way a squeezed line of words
+// lies (each word keeps the space after it).
+void squeezed(Harness& h, Group& g, double into) {
+    auto text = dark(h.engine->newText(g, "Tourism ", 8, 200, Font::system(), 15));
+    text->anchorX = 0;
+    auto word = engine::Button::make(*h.engine, g,
+                                     {.x = 8 + text->width() - into, .y = 200, .label = "has ",
+                                      .font = Font::system(), .fontSize = 15,
+                                      .onRelease = [](const engine::TouchEvent&) {}});
+    word->labelText()->anchorX = 0;
+}
+
+// How wide a space is at the size of `squeezed`.
+double spaceWidth(Harness& h) {
+    auto& metrics = *h.app->platform.textMetrics;
+    return metrics.measure("a a", Font::system(), 15, 0).width -
+           metrics.measure("aa", Font::system(), 15, 0).width;
 }
 
 struct Case {
@@ -112,6 +142,23 @@ const Case kCases[] = {
          box->clip = engine::Bounds{0, 100, 320, 100 + one};
      },
      {}},
+    {"a label whose empty lines reach off the screen, touched over its bar",
+     [](Harness& h, Group& g) {
+         tallLabel(h, g)->touchArea = engine::Bounds{-30, -17, 30, 17};
+     },
+     {}},
+    {"the same label touched over its whole box",
+     [](Harness& h, Group& g) { tallLabel(h, g); },
+     {Rule::OffContent}},
+    {"a label whose second line reaches off the screen",
+     [](Harness& h, Group& g) { dark(h.engine->newText(g, "返回\n返回", 30, 5, Font::system(), 14)); },
+     {Rule::OffContent}},
+    {"a word over the space after the word before",
+     [](Harness& h, Group& g) { squeezed(h, g, std::max(1.5, spaceWidth(h) * 0.8)); },
+     {}},
+    {"a word over the letters of the word before",
+     [](Harness& h, Group& g) { squeezed(h, g, spaceWidth(h) + 3); },
+     {Rule::TextCovered}},
     {"a text scrolled out of a scroll view's window",
      [](Harness& h, Group& g) {
          auto view = engine::ScrollView::make(*h.engine, g,

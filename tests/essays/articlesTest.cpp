@@ -249,23 +249,37 @@ TEST_F(Essays, ReaderOfAYearThatIsNotThereOpensEmpty) {
     }
 }
 
+// The reader of the list's first year on a device `width` by `height`.
+struct ShapedReader {
+    ShapedReader(int width, int height) : h(options(width, height)) {
+        h.engine->scenes().gotoScene("level0");
+        h.advance(10);
+        h.engine->scenes().gotoScene("articles");
+        h.advance(10);
+        EXPECT_TRUE(h.tapNamed("articlesRow"));
+        h.advance(10);
+        EXPECT_EQ(h.scene(), "articles1");
+    }
+    static testing_support::HarnessOptions options(int width, int height) {
+        testing_support::HarnessOptions o;
+        o.deviceWidth = width;
+        o.deviceHeight = height;
+        return o;
+    }
+    // What the essay's area holds: the words first.
+    const engine::Group& essay() const {
+        return static_cast<engine::ScrollView&>(*h.findNamed("articlesEssay").at(0)).content();
+    }
+    Harness h;
+};
+
 // On a tall phone the essay's lines come closer than its words are high: a
 // tap a little below a word's centre opens that word, not the one under it.
 TEST(EssayReader, ATapJustBelowAWordOpensItOnATallPhone) {
-    testing_support::HarnessOptions o;
-    o.deviceWidth = 1080;
-    o.deviceHeight = 2340;
-    Harness h(o);
-    h.engine->scenes().gotoScene("level0");
-    h.advance(10);
-    h.engine->scenes().gotoScene("articles");
-    h.advance(10);
-    ASSERT_TRUE(h.tapNamed("articlesRow"));
-    h.advance(10);
+    ShapedReader reader(1080, 2340);
+    Harness& h = reader.h;
     ASSERT_EQ(h.scene(), "articles1");
-    auto area = h.findNamed("articlesEssay");
-    ASSERT_EQ(area.size(), 1u);
-    const auto& content = static_cast<engine::ScrollView&>(*area[0]).content();
+    const auto& content = reader.essay();
     std::vector<std::shared_ptr<engine::Button>> words;
     for (const auto& child : content.children())
         if (auto word = std::dynamic_pointer_cast<engine::Button>(child)) words.push_back(word);
@@ -296,4 +310,28 @@ TEST(EssayReader, ATapJustBelowAWordOpensItOnATallPhone) {
         ++tapped;
     }
     EXPECT_GE(tapped, 10);
+}
+
+// The essay starts 14 x the aspect factor below its area's top, which on a
+// tall phone is less than half a line: there the first line moves down to
+// the area's top, and elsewhere it stays.
+TEST(EssayReader, TheFirstLineStartsInsideItsAreaOnEveryShape) {
+    for (auto [width, height] : {std::pair{360, 640}, std::pair{768, 1024}, std::pair{1080, 2340},
+                                 std::pair{1440, 3200}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        ShapedReader reader(width, height);
+        ASSERT_EQ(reader.h.scene(), "articles1");
+        std::vector<std::shared_ptr<engine::Button>> firstLine;
+        for (const auto& child : reader.essay().children())
+            if (auto word = std::dynamic_pointer_cast<engine::Button>(child);
+                word && (firstLine.empty() || word->y == firstLine.front()->y))
+                firstLine.push_back(word);
+        ASSERT_FALSE(firstLine.empty());
+        for (const auto& word : firstLine)
+            EXPECT_GE(word->y + word->localBox().yMin, 0) << word->labelText()->text();
+        const double a = reader.h.app->state.layout.a;
+        if (a > 0.8) {
+            EXPECT_DOUBLE_EQ(firstLine.front()->y, 14 * a) << "where 14 x a is enough";
+        }
+    }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "../app/dictionaryHosts.h"
 #include "lib/libWebView.h"
@@ -25,17 +27,21 @@ std::string historyOf(int n) {
 }
 
 struct DicOnline : ::testing::Test {
+    // `shape`: the device's width and height.
     explicit DicOnline(std::optional<std::string> history = std::nullopt,
-                       std::map<std::string, std::string> documents = {})
-        : h(options(history, std::move(documents))) {
+                       std::map<std::string, std::string> documents = {},
+                       std::pair<int, int> shape = {360, 640})
+        : h(options(history, std::move(documents), shape)) {
         h.engine->scenes().gotoScene("level0");
         h.advance(10);
     }
     static testing_support::HarnessOptions options(const std::optional<std::string>& history,
-                                                   std::map<std::string, std::string> documents) {
+                                                   std::map<std::string, std::string> documents,
+                                                   std::pair<int, int> shape) {
         auto o = hosts::options();
         o.documents = std::move(documents);
         if (history) o.documents["saveResultsOffline.json"] = *history;
+        std::tie(o.deviceWidth, o.deviceHeight) = shape;
         return o;
     }
     void open() {
@@ -101,7 +107,8 @@ std::map<std::string, std::string> fruitBooks() {
 }
 
 struct Meanings : DicOnline {
-    Meanings() : DicOnline(std::nullopt, fruitBooks()) {}
+    explicit Meanings(std::pair<int, int> shape = {360, 640})
+        : DicOnline(std::nullopt, fruitBooks(), shape) {}
     std::vector<std::string> texts(const char* name) const {
         std::vector<std::string> out;
         for (const auto& t : h.findNamed(name))
@@ -244,6 +251,40 @@ TEST_F(Meanings, ALongMeaningShrinksToItsRow) {
     EXPECT_LE(meaning->height(), 0.6 * rowsShown[0]->height() + 1e-9);
     EXPECT_LE(meaning->contentBounds().yMax, rowsShown[0]->contentBounds().yMax + 1e-9);
 }
+
+// Row heights follow the aspect factor and font sizes do not: on every
+// screen shape the headword, its phonetics and the meaning keep to their row.
+struct MeaningsAtShape : Meanings, ::testing::WithParamInterface<std::pair<int, int>> {
+    MeaningsAtShape() : Meanings(GetParam()) {}
+};
+
+TEST_P(MeaningsAtShape, TheTextsOfARowKeepToIt) {
+    open();
+    for (const char* query : {"蘋果", "果園"}) {
+        field->type(query);
+        const auto rowsShown = h.findNamed("meaningRow");
+        ASSERT_FALSE(rowsShown.empty());
+        for (const char* name : {"meaningWord", "meaningPhonetics", "meaningText"}) {
+            for (const auto& found : h.findNamed(name)) {
+                // A meaning still too tall after its 15 steps may pass its row.
+                auto text = std::static_pointer_cast<engine::Text>(found);
+                if (text->wrapWidth() > 0 && text->size() <= 15 - 15 * 0.5) continue;
+                const engine::Bounds b = text->contentBounds();
+                const double middle = (b.yMin + b.yMax) / 2;
+                auto row = std::find_if(rowsShown.begin(), rowsShown.end(), [&](const auto& r) {
+                    return r->contentBounds().yMin <= middle && middle < r->contentBounds().yMax;
+                });
+                ASSERT_NE(row, rowsShown.end()) << query << " " << name;
+                EXPECT_GE(b.yMin, (*row)->contentBounds().yMin - 1e-9) << query << " " << name;
+                EXPECT_LE(b.yMax, (*row)->contentBounds().yMax + 1e-9) << query << " " << name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MeaningsAtShape,
+                         ::testing::Values(std::pair{360, 640}, std::pair{768, 1024},
+                                           std::pair{1080, 2340}, std::pair{1440, 3200}));
 
 TEST_F(Meanings, AMeaningRowLooksUpItsHeadwordAsATappedSuggestion) {
     struct Case {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "core/files.h"
 #include "core/historyList.h"
@@ -467,5 +468,57 @@ TEST_F(DicPanel, NotebookCheckShowsTheMarkerOnlyForANote) {
     EXPECT_FALSE(fs::exists(h.documentsDir().parent_path() / "escape"));
     marker->removeSelf();
 }
+
+// Row heights follow the aspect factor and font sizes do not: on every
+// screen shape each result's texts keep to their row, and the back button,
+// whose label's empty lines make it taller than the bar, takes touches over
+// its place in the bar and nowhere under it.
+struct DicPanelAtShape : DicPanel, ::testing::WithParamInterface<std::pair<int, int>> {
+    static testing_support::HarnessOptions shaped() {
+        testing_support::HarnessOptions o;
+        std::tie(o.deviceWidth, o.deviceHeight) = GetParam();
+        return o;
+    }
+    DicPanelAtShape() : DicPanel(shaped()) {}
+};
+
+bool holds(const engine::Bounds& outer, const engine::Bounds& inner) {
+    constexpr double e = 1e-9;
+    return inner.xMin >= outer.xMin - e && inner.yMin >= outer.yMin - e &&
+           inner.xMax <= outer.xMax + e && inner.yMax <= outer.yMax + e;
+}
+
+TEST_P(DicPanelAtShape, RowTextsKeepToTheirRowsAndTheBackButtonToTheBar) {
+    open();
+    field->type("st");
+    const auto rows = h.findNamed("dicPanelResult");
+    ASSERT_EQ(rows.size(), 30u);
+    for (const char* name : {"dicPanelTyped", "dicPanelRest", "dicPanelGrey", "dicPanelBookName",
+                             "dicPanelTranslation"}) {
+        const auto found = h.findNamed(name);
+        ASSERT_FALSE(found.empty()) << name;
+        for (size_t i = 0; i < found.size(); ++i) {
+            // A translation still too tall after its ten steps may pass its row.
+            auto text = std::static_pointer_cast<engine::Text>(found[i]);
+            if (text->wrapWidth() > 0 && text->size() <= 14 - 10 * 0.5) continue;
+            EXPECT_TRUE(holds(rows[i]->contentBounds(), text->contentBounds()))
+                << name << " of row " << i;
+        }
+    }
+
+    const auto& l = h.app->state.layout;
+    const double barMiddle = l.topBgY0 + l.topBgY / 2, barBottom = l.topBgY0 + l.topBgY;
+    auto back = h.findNamed("dicPanelBack").at(0);
+    for (double y : {barBottom + 2, barBottom + 10})
+        EXPECT_FALSE(back->containsContentPoint({30, y})) << "under the bar at y " << y;
+    auto group = h.app->moduleState<app::dic::PanelState>().dicGroup.lock();
+    ASSERT_TRUE(group);
+    h.tap(57, barMiddle);  // right of the label, inside the button's 60 units
+    EXPECT_TRUE(group->removed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DicPanelAtShape,
+                         ::testing::Values(std::pair{360, 640}, std::pair{768, 1024},
+                                           std::pair{1080, 2340}, std::pair{1440, 3200}));
 
 }  // namespace

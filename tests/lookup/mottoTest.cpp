@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "../app/dictionaryHosts.h"
 #include "engine/widgets/button.h"
@@ -20,9 +21,15 @@ namespace {
 
 // The quote screens over the compiled-in list, entered from the home screen.
 struct Motto : ::testing::Test {
-    Motto() : h(dictionary_hosts::options()) {
+    // `shape`: the device's width and height.
+    explicit Motto(std::pair<int, int> shape = {360, 640}) : h(options(shape)) {
         h.engine->scenes().gotoScene("level0");
         h.advance(10);
+    }
+    static testing_support::HarnessOptions options(std::pair<int, int> shape) {
+        auto o = dictionary_hosts::options();
+        std::tie(o.deviceWidth, o.deviceHeight) = shape;
+        return o;
     }
     void visit(const std::string& scene) {
         h.engine->scenes().gotoScene(scene);
@@ -269,6 +276,40 @@ TEST_F(Motto, ARowTouchEndedWithin30MsOfAHeartIsIgnored) {
     }
     EXPECT_EQ(shown(), 3);
 }
+
+// A row's heart takes touches right of the quote's lines, up to the screen's
+// edge, so that a tap on the end of a line opens the quote.
+struct MottoAtShape : Motto, ::testing::WithParamInterface<std::pair<int, int>> {
+    MottoAtShape() : Motto(GetParam()) {}
+};
+
+TEST_P(MottoAtShape, AFavouritesHeartLiesRightOfTheQuoteAndOnTheScreen) {
+    h.writeDocument("motto.json", "[8, 3]");
+    for (size_t row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        visit("motto1");
+        const engine::Bounds text = h.findNamed("motto1Quote").at(row)->contentBounds();
+        const double y = (text.yMin + text.yMax) / 2;
+        auto heart = std::static_pointer_cast<engine::Group>(h.findNamed("mottoHeart").at(row));
+        const engine::Bounds area = heart->children().back()->contentBounds();
+        EXPECT_GE(area.xMin, text.xMax);
+        EXPECT_LE(area.xMax, 320);
+
+        h.tap(316, y);
+        h.advance(40);
+        EXPECT_EQ(hearts(),
+                  row == 0 ? (std::vector<bool>{false, true}) : (std::vector<bool>{true, false}));
+        EXPECT_EQ(h.scene(), "motto1");
+        h.tap(text.xMax - 2, y);
+        h.advance(10);
+        EXPECT_EQ(h.scene(), "motto") << "the end of the quote's line opens it";
+        h.writeDocument("motto.json", "[8, 3]");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MottoAtShape,
+                         ::testing::Values(std::pair{360, 640}, std::pair{768, 1024},
+                                           std::pair{1080, 2340}, std::pair{1440, 3200}));
 
 // A touch on a favourite or on its heart that moves more than 10 units,
 // sideways too, goes to the list: it scrolls, and opens or toggles nothing.

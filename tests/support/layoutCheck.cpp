@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "engine/text.h"
 #include "engine/widgets/button.h"
@@ -89,10 +90,44 @@ bool passesTouches(const DisplayObject& o) {
     return o.isHitTestable || (o.isVisible && o.alpha > 0);
 }
 
+bool blank(std::string_view line) {
+    return line.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Blank lines at a text's start and end hold no ink (a label's empty lines
+// widen its touch area), nor do the spaces that end a text of one line (the
+// space after a word).
+Bounds withoutBlanks(engine::TextMetrics* metrics, const engine::Text& text, Bounds box) {
+    std::vector<std::string_view> lines;
+    std::string_view rest = text.text();
+    for (size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1))
+        lines.push_back(rest.substr(0, end));
+    lines.push_back(rest);
+    size_t first = 0, last = lines.size();
+    while (first < last && blank(lines[first])) ++first;
+    while (last > first && blank(lines[last - 1])) --last;
+    if (first == last) return box;  // no ink at all: left as it stands
+    const double scaleY = box.height() / text.height(), scaleX = box.width() / text.width();
+    const double one = metrics->measure("國", text.font(), text.size(), 0).height;
+    const double step = metrics->measure("國\n國", text.font(), text.size(), 0).height - one;
+    box.yMin += static_cast<double>(first) * step * scaleY;
+    box.yMax -= static_cast<double>(lines.size() - last) * step * scaleY;
+    if (last - first > 1 || text.wrapWidth() > 0) return box;
+    const std::string line(lines[first]);
+    const double whole = metrics->measure(line, text.font(), text.size(), 0).width * scaleX;
+    // Only where that line is the text's widest, so that it spans the box.
+    if (std::abs(whole - box.width()) > kTolerance) return box;
+    const std::string ink = line.substr(0, line.find_last_not_of(' ') + 1);
+    box.xMax = box.xMin + metrics->measure(ink, text.font(), text.size(), 0).width * scaleX;
+    return box;
+}
+
 // A text's box is as wide as its wrap width; its lines may be narrower.
 Bounds inkBox(engine::TextMetrics* metrics, const engine::Text& text) {
     Bounds box = text.contentBounds();
-    if (!metrics || text.wrapWidth() <= 0 || text.width() <= 0) return box;
+    if (!metrics || text.width() <= 0 || text.height() <= 0) return box;
+    box = withoutBlanks(metrics, text, box);
+    if (text.wrapWidth() <= 0) return box;
     const double widest =
         metrics->measure(text.text(), text.font(), text.size(), text.wrapWidth()).width *
         box.width() / text.width();
@@ -122,10 +157,11 @@ struct Walk {
         n.box = o->kind() == DisplayObject::Kind::Text
                     ? inkBox(metrics, static_cast<const engine::Text&>(*o))
                     : o->contentBounds();
-        n.shown = intersect(n.box, above.shown);
         // An object with a touch area of its own (a word kept to its line's
-        // band) counts, with what it holds, only over that area.
-        if (o->touchArea) n.shown = intersect(n.shown, mapBox(o->worldTransform(), *o->touchArea));
+        // band, a button whose label is taller than its bar) counts, with
+        // what it holds, only over that area; its texts count on their own.
+        if (o->touchArea) n.box = intersect(n.box, mapBox(o->worldTransform(), *o->touchArea));
+        n.shown = intersect(n.box, above.shown);
         n.scroller = above.scroller;
         n.fixedClip = above.fixedClip;
         n.insideFixedClip = above.insideFixedClip;
@@ -457,11 +493,13 @@ private:
             if (within(n.box, clip) || !overlap(n.box, clip)) continue;
             const double one = metrics->measure("國", text.font(), text.size(), 0).height;
             const double step = metrics->measure("國\n國", text.font(), text.size(), 0).height - one;
-            const double scale = n.box.height() / text.height();
+            // Lines are counted from the text's own top, blank ones too.
+            const Bounds whole = text.contentBounds();
+            const double scale = whole.height() / text.height();
             for (double edge : {clip.yMin, clip.yMax}) {
                 if (edge <= n.box.yMin + kTolerance || edge >= n.box.yMax - kTolerance) continue;
                 // Lines end at the first line's height and every step after it.
-                const double into = (edge - n.box.yMin) / scale;
+                const double into = (edge - whole.yMin) / scale;
                 const double k = std::round((into - one) / step);
                 const double lineEnd = k < 0 ? 0 : one + k * step;
                 if (std::abs(into - lineEnd) * scale > kTolerance) {
