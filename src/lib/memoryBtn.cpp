@@ -156,7 +156,7 @@ std::optional<int> check(App& app, const std::string& word) {
 }
 
 engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& parent, double x,
-                         double y, MapReading shown) {
+                         double y, MapReading shown, MarkerTouch touch) {
     auto& e = app.engine;
     const AppState& s = app.state;
     auto m = std::make_shared<Marker>(Marker{app, word, {}, {}});
@@ -165,14 +165,16 @@ engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& paren
     group->name = "memoryBtn";
     group->x = x;
     group->y = y;
-    engine::ButtonOptions o = touchArea(0, 0, 35, 35 * s.layout.a);
-    std::weak_ptr<engine::Group> weakGroup = group;
-    o.onRelease = [m, weakGroup](const TouchEvent&) {
-        auto g = weakGroup.lock();
-        if (!g || !g->parent() || popupOpen(m->app)) return;
-        openPopup(m, *g->parent());
-    };
-    engine::Button::make(e, *group, std::move(o));
+    if (touch.takesTouches) {
+        engine::ButtonOptions o = touchArea(0, 0, touch.width, 35 * s.layout.a);
+        std::weak_ptr<engine::Group> weakGroup = group;
+        o.onRelease = [m, weakGroup](const TouchEvent&) {
+            auto g = weakGroup.lock();
+            if (!g || !g->parent() || popupOpen(m->app)) return;
+            openPopup(m, *g->parent());
+        };
+        engine::Button::make(e, *group, std::move(o));
+    }
     m->outer = e.newImage(*group, "images/circle.png", 0, 0, 14, 14 * s.layout.a);
     m->inner = e.newImage(*group, "images/circle1.png", 0, 0, 14, 14 * s.layout.a);
     colour(*m, check(shown ? *shown : loadJsonMap(app, kFile), word));

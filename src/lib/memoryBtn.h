@@ -12,6 +12,7 @@
 
 #include "core/app.h"
 #include "engine/displayObject.h"
+#include "lib/markerTouch.h"
 
 namespace app::memoryBtn {
 
@@ -33,8 +34,9 @@ std::optional<int> check(App& app, const std::string& word);
 // read now when none is given. A choice in its popup reads memory.json
 // afresh and saves it with that one change, so markers on the same map
 // never undo each other's choices; the marker then shows what was saved.
+// `touch` says where it takes the taps that open the popup.
 engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& parent, double x,
-                         double y, MapReading shown = nullptr);
+                         double y, MapReading shown = nullptr, MarkerTouch touch = {});
 
 // A group added to `parent` whose origin is the content area's top-left
 // corner wherever `parent` lies: the popup of a marker covers the screen.

@@ -56,7 +56,7 @@ std::optional<int> check(App& app, const std::string& word) {
 }
 
 engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& parent, double x,
-                         double y, MapReading shown) {
+                         double y, MapReading shown, MarkerTouch touch) {
     auto& e = app.engine;
     const AppState& s = app.state;
     auto m = std::make_shared<Marker>(Marker{app, word, {}});
@@ -65,25 +65,27 @@ engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& paren
     group->name = "saveBtn";
     group->x = x;
     group->y = y;
-    engine::ButtonOptions o = touchArea(0, 0, 35, 35 * s.layout.a);
-    // The heart keeps its touch until the touch ends (the button holds the
-    // focus), so the guard set when it begins is always cleared.
-    o.onEvent = [m](const TouchEvent& ev) {
-        bool& guard = m->app.state.shell.isHeartPress;
-        if (ev.phase == TouchEvent::Phase::Began) {
-            m->touched = true;
-            guard = true;
-        } else if (ev.phase == TouchEvent::Phase::Cancelled && m->touched) {
-            m->touched = false;
-            guard = false;
-        } else if (ev.phase == TouchEvent::Phase::Ended && m->touched) {
-            m->touched = false;
-            armTouchGuard(m->app, kGuardMs);
-        }
-        return false;
-    };
-    o.onRelease = [m](const TouchEvent&) { toggle(*m); };
-    engine::Button::make(e, *group, std::move(o));
+    if (touch.takesTouches) {
+        engine::ButtonOptions o = touchArea(0, 0, touch.width, 35 * s.layout.a);
+        // The heart keeps its touch until the touch ends (the button holds
+        // the focus), so the guard set when it begins is always cleared.
+        o.onEvent = [m](const TouchEvent& ev) {
+            bool& guard = m->app.state.shell.isHeartPress;
+            if (ev.phase == TouchEvent::Phase::Began) {
+                m->touched = true;
+                guard = true;
+            } else if (ev.phase == TouchEvent::Phase::Cancelled && m->touched) {
+                m->touched = false;
+                guard = false;
+            } else if (ev.phase == TouchEvent::Phase::Ended && m->touched) {
+                m->touched = false;
+                armTouchGuard(m->app, kGuardMs);
+            }
+            return false;
+        };
+        o.onRelease = [m](const TouchEvent&) { toggle(*m); };
+        engine::Button::make(e, *group, std::move(o));
+    }
 
     auto heart = e.newImage(*group, "images/bt_add_heart_off.png", 0, 0, 35, 29.4 * s.layout.a);
     heart->tint = check(shown ? *shown : loadJsonMap(app, kFile), word) ? kOn : kOffAtStart;

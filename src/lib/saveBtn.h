@@ -11,6 +11,7 @@
 
 #include "core/app.h"
 #include "engine/displayObject.h"
+#include "lib/markerTouch.h"
 
 namespace app::saveBtn {
 
@@ -32,9 +33,9 @@ std::optional<int> check(App& app, const std::string& word);
 // afresh, toggles the word there and saves it, so hearts on the same map
 // never undo each other; the heart then shows what was saved. While a touch
 // is on the heart, the touch guard isHeartPress is set; it clears 30 ms
-// after the touch ends.
+// after the touch ends. `touch` says where it takes those taps.
 engine::GroupPtr showBtn(App& app, const std::string& word, engine::Group& parent, double x,
-                         double y, MapReading shown = nullptr);
+                         double y, MapReading shown = nullptr, MarkerTouch touch = {});
 
 // The heart that the word card or a quiz screen shows for its one word; the
 // screen removes it before it makes the next.

@@ -70,16 +70,19 @@ void QuizFrame::addMarkers(const std::string& word,
     const double y = l.topBgY0 + l.topBgY / 2;
     const MarkerPlaces places = markerPlaces(app_.loadRecord("page07_mode10"),
                                              app_.loadRecord("page07_mode4"), familiarityRun_);
+    // The places lie 30 apart, the right one 15 from the screen's edge: each
+    // marker takes touches 30 wide, so that none reaches over its neighbour
+    // or off the screen.
     if (places.familiarity) {
         removeGroup(familiarityHandle);
         familiarityHandle = memoryBtn::showBtn(app_, word, view(), *places.familiarity, y,
-                                               current(familiarity_, memoryBtn::kFile));
+                                               current(familiarity_, memoryBtn::kFile), kNarrow);
     }
     if (places.heart) {
         std::weak_ptr<engine::Group>& heart = saveBtn::saveGroup0(app_);
         removeGroup(heart);
         heart = saveBtn::showBtn(app_, word, view(), *places.heart, y,
-                                 current(bookmarks_, saveBtn::kFile));
+                                 current(bookmarks_, saveBtn::kFile), kNarrow);
     }
 }
 

@@ -16,9 +16,6 @@
 
 namespace app::quiz {
 
-// The aspect factor of a 16:9 screen.
-inline constexpr double kPhoneAspect = 1.5 * 9 / 16;
-
 // The unit of a body that is `units` high in it plus `fixed` that does not
 // scale: `a`, or the largest unit at which it fits into `room`.
 double fittingUnit(double a, double room, double units, double fixed = 0);

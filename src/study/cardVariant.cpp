@@ -109,7 +109,8 @@ void CardVariant::addHeader(engine::Group& g, const WordRecord& word) {
     const double phoneticsY = phonetics->y;
     removeHeldGroup(memoryBtn::memoryGroup0(app_));
     removeHeldGroup(saveBtn::saveGroup0(app_));
-    memoryBtn::memoryGroup0(app_) = memoryBtn::showBtn(app_, word.A, g, 305, phoneticsY);
+    memoryBtn::memoryGroup0(app_) =
+        memoryBtn::showBtn(app_, word.A, g, 305, phoneticsY, nullptr, kNarrow);
     saveBtn::saveGroup0(app_) = saveBtn::showBtn(app_, word.A, g, 260, phoneticsY);
     wordSpeaker(app_, g, lookUp, 20 + phonetics->width() + 15, phoneticsY + 1);
 }

@@ -1,5 +1,6 @@
 #include "study/wordListParts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/widgets/button.h"
@@ -52,9 +53,12 @@ const WordRecord* unitFirst(const AppState& s) {
 void unitTitle(App& app, engine::Group& g, const std::string& label, const std::string& subtitle) {
     const LayoutState& l = app.state.layout;
     const bool twoLines = !subtitle.empty();
+    // Two lines fill the bar of a 16:9 phone; on the lower bar of a taller
+    // one they shrink with it, so that both stay on it.
+    const double scale = twoLines ? std::min(1.0, l.a / kPhoneAspect) : 1;
     auto line = [&](const std::string& text, double at, double size) {
-        auto t =
-            app.engine.newText(g, text, 45, l.topBgY0 + l.topBgY * at, Font::systemBold(), size);
+        auto t = app.engine.newText(g, text, 45, l.topBgY0 + l.topBgY * at, Font::systemBold(),
+                                    size * scale);
         t->anchorX = 0;
         t->fill = Color::grey(1);
         return t;

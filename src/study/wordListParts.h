@@ -32,7 +32,7 @@ WordList unitWords(AppState& s);
 const WordRecord* unitFirst(const AppState& s);
 
 // The unit title at x 45 of the title bar, and under it the subtitle when
-// there is one.
+// there is one; the two lines shrink on a bar lower than a 16:9 phone's.
 void unitTitle(App& app, engine::Group& g, const std::string& label, const std::string& subtitle);
 
 // The rows of a word list, from the title bar down to the bottom inset:

@@ -49,8 +49,8 @@ void Words::build() {
     addTitle(review);
 
     // Both maps are read once for the whole list; every row's markers are
-    // drawn from these readings (they only show state here: a touch belongs
-    // to the row, and a marker reads its map afresh only when tapped).
+    // drawn from these readings. They only show state here: they take no
+    // touch, which belongs to the row.
     memoryMap_ = memoryBtn::readMap(app_);
     saveMap_ = saveBtn::readMap(app_);
     for (const WordPtr& w : s.study.showWords) {
@@ -99,8 +99,8 @@ void Words::renderRow(engine::Group& row, size_t index, double height) {
     const WordRecord& w = *words_[index];
     const double middle = height / 2;
 
-    memoryBtn::showBtn(app_, w.A, row, 305, middle, memoryMap_);
-    auto heart = saveBtn::showBtn(app_, w.A, row, 270, middle, saveMap_);
+    memoryBtn::showBtn(app_, w.A, row, 305, middle, memoryMap_, kShowsOnly);
+    auto heart = saveBtn::showBtn(app_, w.A, row, 270, middle, saveMap_, kShowsOnly);
     if (w.save != 1) heart->alpha = 0;
     rowSeparator(app_, row, height);
     auto word = e.newText(row, w.A, 14, middle, Font::systemBold(), 15, 310);

@@ -69,7 +69,7 @@ void WordsCopy3::renderRow(engine::Group& row, size_t index, double height) {
     WordRecord& w = *words_[index];
     const double middle = height / 2;
     w.memory = memoryBtn::check(*memoryMap_, w.A).value_or(4);
-    memoryBtn::showBtn(app_, w.A, row, 305, middle, memoryMap_);
+    memoryBtn::showBtn(app_, w.A, row, 305, middle, memoryMap_, kShowsOnly);
     // A row keeps its heart only when the marker tells the word's bookmark
     // state beside the heart; the bookmark marker gives the heart alone, so
     // no row keeps one and no word counts as bookmarked here.

@@ -2,11 +2,13 @@
 
 #include "support/harness.h"
 #include "support/testScreen.h"
+#include "support/touchAt.h"
 
 using engine::TouchEvent;
 using testing_support::addTestScreen;
 using testing_support::Harness;
 using testing_support::HarnessOptions;
+using testing_support::touchAreaOf;
 
 namespace {
 
@@ -27,8 +29,8 @@ HarnessOptions options() {
     return o;
 }
 
-struct CardVariants : ::testing::Test {
-    CardVariants() : h(options()) {
+struct Cards {
+    explicit Cards(HarnessOptions o = options()) : h(std::move(o)) {
         addTestScreen(h, "list", "level");
         addTestScreen(h, "words1", "list");
         h.app->state.study.wordList = "list";
@@ -56,6 +58,39 @@ struct CardVariants : ::testing::Test {
     }
     Harness h;
 };
+
+struct CardVariants : ::testing::Test, Cards {};
+
+// The familiarity marker at x 305 and the heart at x 260 take touches on
+// areas that lie on the screen and apart, at every shape.
+TEST(CardVariantMarkers, TakeTouchesOnTheScreenAtEveryShape) {
+    const struct {
+        int width, height;
+    } shapes[] = {{360, 640}, {640, 960}, {768, 1024}, {1080, 2340}, {1440, 3200}};
+    for (const auto& shape : shapes)
+        for (const char* scene : {kPaging, kPlain}) {
+            SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + " " +
+                         scene);
+            HarnessOptions o = options();
+            o.deviceWidth = shape.width;
+            o.deviceHeight = shape.height;
+            Cards cards(o);
+            cards.open(scene, {record("apple")});
+            std::vector<engine::Bounds> areas;
+            for (const auto& [name, x] : {std::pair{"memoryBtn", 305.0}, {"saveBtn", 260.0}}) {
+                SCOPED_TRACE(name);
+                const auto found = cards.h.findNamed(name);
+                ASSERT_EQ(found.size(), 1u);
+                EXPECT_EQ(found[0]->x, x);
+                const auto area = touchAreaOf(found[0]);
+                ASSERT_TRUE(area);
+                areas.push_back(area->contentBounds());
+                EXPECT_GE(areas.back().xMin, 0);
+                EXPECT_LE(areas.back().xMax, 320);
+            }
+            EXPECT_GE(areas[0].xMin, areas[1].xMax) << "the two areas overlap";
+        }
+}
 
 TEST_F(CardVariants, TheFirstThreeExamplesShowAndTheTagOnlyOverTheFirst) {
     auto w = record("apple");

@@ -4,9 +4,11 @@
 #include "lib/saveBtn.h"
 #include "study/words.h"
 #include "studyFixture.h"
+#include "support/touchAt.h"
 
 using namespace study_fixture;
 using testing_support::HarnessOptions;
+using testing_support::touchedAt;
 
 namespace {
 
@@ -391,6 +393,87 @@ TEST(Words, TheScrollOffsetIsKeptPerBookAndUnit) {
     backToUnitList(h);
     ASSERT_TRUE(h.tapText("Unit 1"));
     EXPECT_EQ(list(h).contentOffsetY(), 0);
+}
+
+// The shapes of the phones and tablets the lists are laid out for.
+const struct Shape {
+    int width, height;
+} kShapes[] = {{360, 640}, {640, 960}, {768, 1024}, {1080, 2340}, {1440, 3200}};
+
+HarnessOptions shaped(HarnessOptions o, Shape shape) {
+    o.deviceWidth = shape.width;
+    o.deviceHeight = shape.height;
+    return o;
+}
+
+std::string shapeName(Shape shape) {
+    return std::to_string(shape.width) + "x" + std::to_string(shape.height);
+}
+
+bool inside(const engine::DisplayObject* o, const engine::DisplayObject& ancestor) {
+    for (; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+// The markers of a row only show state: wherever they lie on it a touch goes
+// to the row, and nothing of them reaches off the screen, at every shape.
+TEST(Words, TheMarkersOfARowLieOnTheScreenAndLeaveEveryTouchToTheRow) {
+    for (Shape shape : kShapes) {
+        SCOPED_TRACE(shapeName(shape));
+        Harness h(shaped(marked("1"), shape));
+        openUnit(h, "Unit 1");
+        const engine::TableView& rows = list(h);
+        int markers = 0;
+        for (const char* name : {"memoryBtn", "saveBtn"})
+            for (const auto& marker : h.findNamed(name)) {
+                if (!marker->isVisible || marker->alpha <= 0) continue;  // no heart
+                SCOPED_TRACE(name);
+                ++markers;
+                const engine::Bounds b = marker->contentBounds();
+                EXPECT_GE(b.xMin, 0);
+                EXPECT_LE(b.xMax, 320);
+                for (double fx : {0.05, 0.5, 0.95})
+                    for (double fy : {0.05, 0.5, 0.95}) {
+                        const engine::Point p{b.xMin + fx * b.width(), b.yMin + fy * b.height()};
+                        auto touched = touchedAt(h, p);
+                        ASSERT_TRUE(touched) << p.x << ", " << p.y;
+                        EXPECT_TRUE(inside(touched.get(), rows.content()) &&
+                                    !inside(touched.get(), *marker))
+                            << "taken by " << touched->name << " at " << p.x << ", " << p.y;
+                    }
+            }
+        EXPECT_EQ(markers, 6 + 2);  // a disc on every row, two hearts
+    }
+}
+
+// The unit title and its subtitle stand on the title bar at every shape, at
+// the sizes of a 16:9 phone where the bar is as high as there or higher.
+TEST(Words, BothLinesOfTheUnitTitleLieOnTheTitleBarAtEveryShape) {
+    json book = json::array();
+    book.push_back(word(1, 1, "school", {{"title0", "第一課"}, {"title", "學校生活"}}));
+    HarnessOptions o;
+    o.documents["data/Book.json"] = book.dump();
+    for (Shape shape : kShapes) {
+        SCOPED_TRACE(shapeName(shape));
+        Harness h(shaped(o, shape));
+        openUnit(h, "第一課");
+        const app::LayoutState& l = h.app->state.layout;
+        const double top = l.topBgY0, bottom = l.topBgY0 + l.topBgY;
+        auto title = h.findText("第一課"), subtitle = h.findText("學校生活");
+        ASSERT_TRUE(title && subtitle);
+        for (const auto& line : {title, subtitle}) {
+            SCOPED_TRACE(line->text());
+            const engine::Bounds b = line->contentBounds();
+            EXPECT_GE(b.yMin, top - 1);
+            EXPECT_LE(b.yMax, bottom + 1);
+        }
+        EXPECT_LT(title->contentBounds().yMin, subtitle->contentBounds().yMin);
+        if (shape.height * 9 <= shape.width * 16) {  // no taller than 16:9
+            EXPECT_EQ(title->size(), 14);
+            EXPECT_EQ(subtitle->size(), 12);
+        }
+    }
 }
 
 TEST(SortWords, OrdersTieOnNoAndKeepEqualRecordsInPlace) {

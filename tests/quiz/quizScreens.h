@@ -14,6 +14,7 @@
 #include "engine/widgets/button.h"
 #include "support/harness.h"
 #include "support/testScreen.h"
+#include "support/touchAt.h"
 
 namespace quiz_screens {
 
@@ -102,12 +103,7 @@ inline double lineHeight(const Harness& h, double size = 16) {
     return h.app->platform.textMetrics->measure("國", engine::Font::system(), size, 0).height;
 }
 
-// The object that a touch at p goes to first (the engine's own hit test).
-inline engine::ObjectPtr touchedAt(const Harness& h, engine::Point p) {
-    for (const auto& o : h.engine->stage().hitTest(p))
-        if (o->touchListener()) return o;
-    return nullptr;
-}
+using testing_support::touchedAt;
 
 inline bool within(const engine::ObjectPtr& o, const engine::ObjectPtr& ancestor) {
     for (const engine::DisplayObject* p = o.get(); p; p = p->parent())
