@@ -97,7 +97,10 @@ void checkVersionAndDownloadData(App& app, const std::string& base, const std::s
                 app.log("File error: " + catalogueName);
                 return;
             }
-            std::set<std::string> fetched;
+            // One fetch per name, and the catalogue has had its own: an
+            // entry naming it would fetch it again and record a version
+            // for it as if it were a book.
+            std::set<std::string> fetched{catalogueName};
             for (const CatalogueEntry& entry : *catalogue) {
                 if (!entry.version || !acceptFileName(app, entry)) continue;
                 const std::string& file = entry.file;
