@@ -4,6 +4,7 @@
 
 #include "engine/widgets/button.h"
 #include "lib/btn.h"
+#include "lib/screen.h"
 
 namespace app {
 
@@ -54,8 +55,9 @@ void roundedAlert(App& app, const std::string& title, const std::string& message
     double buttonH = 32.8 * s.layout.a;
     double buttonY = 220 + panelH / 2 - 25 * s.layout.a;
     std::weak_ptr<Group> weak = g;
-    auto close = [weak] {
+    auto close = [weak, uncover = coverNativeFields(app, group == nullptr)] {
         if (auto dialog = weak.lock()) dialog->removeSelf();
+        uncover();
     };
 
     struct Choice {

@@ -10,6 +10,8 @@
 
 namespace app {
 
+// While it is open the native fields of the screen beneath are hidden
+// (coverNativeFields).
 void roundedAlert(App& app, const std::string& title, const std::string& message,
                   engine::Group* group, std::function<void()> onYes);
 
