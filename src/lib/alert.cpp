@@ -88,6 +88,10 @@ void roundedAlert(App& app, const std::string& title, const std::string& message
     }
 }
 
+static double toastBoxHeight(const App& app, double textHeight) {
+    return textHeight + 10 * app.state.layout.a;
+}
+
 void toast(App& app, const std::string& text, const ToastLook& look) {
     auto& e = app.engine;
     auto g = e.newGroup(*e.stage().overlay());
@@ -95,8 +99,7 @@ void toast(App& app, const std::string& text, const ToastLook& look) {
     label->setFont(look.font);
     label->setFontSize(look.fontSize);
     label->setText(text);
-    auto back =
-        e.newRect(*g, 160, look.y, label->width() + 12, label->height() + 10 * app.state.layout.a);
+    auto back = e.newRect(*g, 160, look.y, label->width() + 12, toastBoxHeight(app, label->height()));
     back->fill = look.box;
     label->x = 160;
     label->y = look.y;
@@ -110,6 +113,14 @@ void toast(App& app, const std::string& text, const ToastLook& look) {
              .onComplete = [weak] {
                  if (auto shown = weak.lock()) shown->removeSelf();
              }});
+}
+
+double toastBottom(App& app, const ToastLook& look) {
+    engine::Text line(app.engine.platform().textMetrics);
+    line.setFont(look.font);
+    line.setFontSize(look.fontSize);
+    line.setText("國");
+    return look.y + toastBoxHeight(app, line.height()) / 2;
 }
 
 void alert2(App& app, const std::string& text) {
