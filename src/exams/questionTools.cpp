@@ -102,8 +102,10 @@ void FormGroup::open(const std::string& url) {
     auto group = e.newGroup(view_);
     group->name = "formGroup";
     group_ = group;
-    // Under the web view: what it covers takes no touch.
-    auto cover = e.newRect(*group, 160, barTop / 2, 320, barTop);
+    // Under the web view and the return bar, over the whole screen: what
+    // they cover takes no touch, the bottom buttons included, however high
+    // the bar comes out at this shape.
+    auto cover = e.newRect(*group, 160, 240, 320, 480);
     cover->fill = Color::grey(app_.state.theme.mainBgColor);
     cover->setTouchListener([](const engine::TouchEvent&) { return true; });
 

@@ -149,4 +149,44 @@ TEST_F(Tools, AQuestionWithoutAnIdMakesNoBookmark) {
     EXPECT_EQ(h.findNamed("pastExamHeartFilled").at(0)->alpha, 0.01);
 }
 
+// The screen at another shape than the fixture's.
+struct ShapedExamScreens : ExamScreens {
+    ShapedExamScreens(int width, int height) : ExamScreens(shaped(width, height)) {}
+    static testing_support::HarnessOptions shaped(int width, int height) {
+        testing_support::HarnessOptions o = exam_quiz_screens::examOptions();
+        o.deviceWidth = width;
+        o.deviceHeight = height;
+        return o;
+    }
+    void TestBody() override {}
+};
+
+bool inside(const engine::DisplayObject& o, const std::string& groupName) {
+    for (const engine::Group* p = o.parent(); p; p = p->parent())
+        if (p->name == groupName) return true;
+    return false;
+}
+
+// The form and its return bar lie over the whole screen as one layer: no
+// touch reaches the question screen beneath, its bottom buttons included,
+// whatever the shape makes of the bar's height.
+TEST(FormGroupLayout, TheFormTakesEveryTouchOverTheWholeScreenAtEveryShape) {
+    for (auto [width, height] : {std::pair{360, 640}, {640, 960}, {768, 1024}, {1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        ShapedExamScreens s(width, height);
+        s.start(questions({vocabulary("q1")}));
+        ASSERT_TRUE(s.h.tapNamed("errorReport"));
+        for (double y = 1; y < 480; y += 2)
+            for (double x : {5.0, 160.0, 315.0}) {
+                engine::ObjectPtr top;
+                for (const auto& o : s.h.engine->stage().hitTest({x, y}))
+                    if (o->touchListener()) {
+                        top = o;
+                        break;
+                    }
+                ASSERT_TRUE(top && inside(*top, "formGroup")) << "at (" << x << ", " << y << ")";
+            }
+    }
+}
+
 }  // namespace
