@@ -150,18 +150,6 @@ TEST_F(Results, RetryRunsTheSameQuestionsAndReviewTheWrongOnesInTheOrderAnswered
     EXPECT_EQ(exam().quizArray, (QuestionList{run[1], run[2]}));
 }
 
-// The results at another shape than the fixture's.
-struct ShapedEnded : Ended {
-    ShapedEnded(int width, int height) : Ended(shaped(width, height)) {}
-    static testing_support::HarnessOptions shaped(int width, int height) {
-        testing_support::HarnessOptions o = exam_quiz_screens::examOptions();
-        o.deviceWidth = width;
-        o.deviceHeight = height;
-        return o;
-    }
-    void TestBody() override {}
-};
-
 // Every text and button lies between the title bar and the bottom inset,
 // the buttons one under another clear of the line above them; the 16:9
 // screen keeps its look.
@@ -171,7 +159,7 @@ TEST(PastExamGameoverLayout, TheColumnFitsAboveTheBottomInsetAtEveryShape) {
         for (bool withReview : {true, false}) {
             SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) +
                          (withReview ? " with 錯誤複習" : ""));
-            ShapedEnded s(width, height);
+            exam_quiz_screens::AtShape<Ended> s(width, height);
             s.end(1, 1, withReview ? questions({vocabulary("w1")}) : QuestionList{});
             const app::LayoutState& l = s.h.app->state.layout;
             double above = s.h.findText("繼續加油！")->contentBounds().yMax;

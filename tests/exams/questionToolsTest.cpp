@@ -149,18 +149,6 @@ TEST_F(Tools, AQuestionWithoutAnIdMakesNoBookmark) {
     EXPECT_EQ(h.findNamed("pastExamHeartFilled").at(0)->alpha, 0.01);
 }
 
-// The screen at another shape than the fixture's.
-struct ShapedExamScreens : ExamScreens {
-    ShapedExamScreens(int width, int height) : ExamScreens(shaped(width, height)) {}
-    static testing_support::HarnessOptions shaped(int width, int height) {
-        testing_support::HarnessOptions o = exam_quiz_screens::examOptions();
-        o.deviceWidth = width;
-        o.deviceHeight = height;
-        return o;
-    }
-    void TestBody() override {}
-};
-
 bool inside(const engine::DisplayObject& o, const std::string& groupName) {
     for (const engine::Group* p = o.parent(); p; p = p->parent())
         if (p->name == groupName) return true;
@@ -173,7 +161,7 @@ bool inside(const engine::DisplayObject& o, const std::string& groupName) {
 TEST(FormGroupLayout, TheFormTakesEveryTouchOverTheWholeScreenAtEveryShape) {
     for (auto [width, height] : {std::pair{360, 640}, {640, 960}, {768, 1024}, {1080, 2340}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        ShapedExamScreens s(width, height);
+        exam_quiz_screens::AtShape<ExamScreens> s(width, height);
         s.start(questions({vocabulary("q1")}));
         ASSERT_TRUE(s.h.tapNamed("errorReport"));
         for (double y = 1; y < 480; y += 2)
