@@ -158,18 +158,4 @@ struct ExamScreens : ::testing::Test {
     testing_support::Harness h;
 };
 
-// A fixture made by hand at another screen shape, for a test that runs one
-// table of shapes.
-template <typename Fixture>
-struct AtShape : Fixture {
-    AtShape(int width, int height) : Fixture(shaped(width, height)) {}
-    static testing_support::HarnessOptions shaped(int width, int height) {
-        testing_support::HarnessOptions o = examOptions();
-        o.deviceWidth = width;
-        o.deviceHeight = height;
-        return o;
-    }
-    void TestBody() override {}
-};
-
 }  // namespace exam_quiz_screens

@@ -6,6 +6,7 @@
 
 #include "examQuizScreens.h"
 #include "exams/pastExamGameover.h"
+#include "support/atShape.h"
 
 using exam_quiz_screens::ExamScreens;
 using exam_quiz_screens::FieldValue;
@@ -159,7 +160,7 @@ TEST(PastExamGameoverLayout, TheColumnFitsAboveTheBottomInsetAtEveryShape) {
         for (bool withReview : {true, false}) {
             SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) +
                          (withReview ? " with 錯誤複習" : ""));
-            exam_quiz_screens::AtShape<Ended> s(width, height);
+            testing_support::AtShape<Ended> s(exam_quiz_screens::examOptions(), width, height);
             s.end(1, 1, withReview ? questions({vocabulary("w1")}) : QuestionList{});
             const app::LayoutState& l = s.h.app->state.layout;
             double above = s.h.findText("繼續加油！")->contentBounds().yMax;

@@ -6,6 +6,7 @@
 
 #include "examQuizScreens.h"
 #include "exams/questionTools.h"
+#include "support/atShape.h"
 
 using exam_quiz_screens::ExamScreens;
 using exam_quiz_screens::questions;
@@ -161,7 +162,7 @@ bool inside(const engine::DisplayObject& o, const std::string& groupName) {
 TEST(FormGroupLayout, TheFormTakesEveryTouchOverTheWholeScreenAtEveryShape) {
     for (auto [width, height] : {std::pair{360, 640}, {640, 960}, {768, 1024}, {1080, 2340}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        exam_quiz_screens::AtShape<ExamScreens> s(width, height);
+        testing_support::AtShape<ExamScreens> s(exam_quiz_screens::examOptions(), width, height);
         s.start(questions({vocabulary("q1")}));
         ASSERT_TRUE(s.h.tapNamed("errorReport"));
         for (double y = 1; y < 480; y += 2)
