@@ -56,8 +56,8 @@ void PastExamGameover::build() {
     addCounts(top + 95 * unit);
     const int percent = accuracy(right, wrong);
     addAccuracy(top + 155 * unit, percent);
-    auto praise = e.newText(view(), percent == 100 ? "太棒了！" : "繼續加油！", 160, top + 200 * unit,
-                            Font::system(), 18);
+    auto praise = e.newText(view(), percent == 100 ? "太棒了！" : "繼續加油！", 160,
+                            top + 200 * unit, Font::system(), 18);
     praise->align = engine::Text::Align::Center;
     praise->fill = Color::grey(textGrey(s) - 0.1);
     addButtons(top + kFirstButton * unit, unit);

@@ -99,7 +99,8 @@ void toast(App& app, const std::string& text, const ToastLook& look) {
     label->setFont(look.font);
     label->setFontSize(look.fontSize);
     label->setText(text);
-    auto back = e.newRect(*g, 160, look.y, label->width() + 12, toastBoxHeight(app, label->height()));
+    auto back =
+        e.newRect(*g, 160, look.y, label->width() + 12, toastBoxHeight(app, label->height()));
     back->fill = look.box;
     label->x = 160;
     label->y = look.y;

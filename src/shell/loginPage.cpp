@@ -1,7 +1,6 @@
 #include "shell/loginPage.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "core/jsonText.h"
