@@ -1,5 +1,7 @@
 #include "exams/pastExamGameover.h"
 
+#include <algorithm>
+
 #include "engine/widgets/button.h"
 #include "exams/attemptHistory.h"
 #include "lib/topBar.h"
@@ -24,29 +26,41 @@ std::string subtitle(const ExamState& exam) {
     return paper + "年 " + exam.select1;
 }
 
+// Down from the title bar, in the screen's vertical unit: the first button's
+// centre; each button's height and the gap between two.
+const double kFirstButton = 265, kButtonHeight = 40, kButtonGap = 16;
+
 }  // namespace
 
 PastExamGameover::PastExamGameover(App& app)
     : Screen(app, {.back = Back::to("pastExamPage2")}), exam_(examState(app)) {}
 
+double PastExamGameover::verticalUnit(const LayoutState& layout, size_t buttons) {
+    const double top = layout.topBgY0 + layout.topBgY;
+    const double column = kFirstButton + (buttons - 1.0) * (kButtonHeight + kButtonGap) +
+                          kButtonHeight / 2 + kButtonGap / 2;
+    return std::min(layout.a, (480 - layout.bottomHeight - top) / column);
+}
+
 void PastExamGameover::build() {
     auto& e = app_.engine;
     const AppState& s = app_.state;
-    const double a = s.layout.a, top = s.layout.topBgY0 + s.layout.topBgY;
+    const double top = s.layout.topBgY0 + s.layout.topBgY;
     const int right = s.quiz.rightNum, wrong = s.quiz.wrongNum;
+    const double unit = verticalUnit(s.layout, exam_.wrongQuizArray.empty() ? 2 : 3);
 
     addTopBar(app_, "測試結果", 160, view());
-    auto heading = e.newText(view(), subtitle(exam_), 160, top + 40 * a, Font::system(), 17);
+    auto heading = e.newText(view(), subtitle(exam_), 160, top + 40 * unit, Font::system(), 17);
     heading->align = engine::Text::Align::Center;
     heading->fill = Color::grey(textGrey(s));
-    addCounts(top + 95 * a);
+    addCounts(top + 95 * unit);
     const int percent = accuracy(right, wrong);
-    addAccuracy(top + 155 * a, percent);
-    auto praise = e.newText(view(), percent == 100 ? "太棒了！" : "繼續加油！", 160, top + 200 * a,
-                            Font::system(), 18);
+    addAccuracy(top + 155 * unit, percent);
+    auto praise = e.newText(view(), percent == 100 ? "太棒了！" : "繼續加油！", 160,
+                            top + 200 * unit, Font::system(), 18);
     praise->align = engine::Text::Align::Center;
     praise->fill = Color::grey(textGrey(s) - 0.1);
-    addButtons(top + 265 * a);
+    addButtons(top + kFirstButton * unit, unit);
 
     recordAttempt(app_, exam_.select0, exam_.select1, exam_.select2, right, wrong);
 }
@@ -89,9 +103,9 @@ void PastExamGameover::addAccuracy(double y, int percent) {
     }
 }
 
-void PastExamGameover::addButtons(double y) {
+void PastExamGameover::addButtons(double y, double unit) {
     const AppState& s = app_.state;
-    const double a = s.layout.a, height = 40 * a;
+    const double height = kButtonHeight * unit;
     struct Choice {
         const char* label;
         std::function<void()> act;
@@ -122,7 +136,7 @@ void PastExamGameover::addButtons(double y) {
              .labelOver = Color::grey(1),
              .onRelease = [act = c.act](const engine::TouchEvent&) { act(); }});
         if (s.theme.darkMode()) button->alpha = 0.5;
-        y += height + 16 * a;
+        y += height + kButtonGap * unit;
     }
 }
 

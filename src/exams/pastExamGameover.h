@@ -15,11 +15,16 @@ class PastExamGameover : public Screen {
 public:
     explicit PastExamGameover(App& app);
 
+    // The screen's vertical unit: the aspect factor, or less where the
+    // column of `buttons` would otherwise run into the bottom inset (on a
+    // wide screen such as 4:3), so that the last one ends half a gap above it.
+    static double verticalUnit(const LayoutState& layout, size_t buttons);
+
 private:
     void build() override;
     void addCounts(double y);
     void addAccuracy(double y, int percent);
-    void addButtons(double y);
+    void addButtons(double y, double unit);
 
     ExamState& exam_;
 };

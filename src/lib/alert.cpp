@@ -4,6 +4,7 @@
 
 #include "engine/widgets/button.h"
 #include "lib/btn.h"
+#include "lib/screen.h"
 
 namespace app {
 
@@ -54,8 +55,9 @@ void roundedAlert(App& app, const std::string& title, const std::string& message
     double buttonH = 32.8 * s.layout.a;
     double buttonY = 220 + panelH / 2 - 25 * s.layout.a;
     std::weak_ptr<Group> weak = g;
-    auto close = [weak] {
+    auto close = [weak, uncover = coverNativeFields(app, group == nullptr)] {
         if (auto dialog = weak.lock()) dialog->removeSelf();
+        uncover();
     };
 
     struct Choice {
@@ -86,6 +88,10 @@ void roundedAlert(App& app, const std::string& title, const std::string& message
     }
 }
 
+static double toastBoxHeight(const App& app, double textHeight) {
+    return textHeight + 10 * app.state.layout.a;
+}
+
 void toast(App& app, const std::string& text, const ToastLook& look) {
     auto& e = app.engine;
     auto g = e.newGroup(*e.stage().overlay());
@@ -94,7 +100,7 @@ void toast(App& app, const std::string& text, const ToastLook& look) {
     label->setFontSize(look.fontSize);
     label->setText(text);
     auto back =
-        e.newRect(*g, 160, look.y, label->width() + 12, label->height() + 10 * app.state.layout.a);
+        e.newRect(*g, 160, look.y, label->width() + 12, toastBoxHeight(app, label->height()));
     back->fill = look.box;
     label->x = 160;
     label->y = look.y;
@@ -108,6 +114,14 @@ void toast(App& app, const std::string& text, const ToastLook& look) {
              .onComplete = [weak] {
                  if (auto shown = weak.lock()) shown->removeSelf();
              }});
+}
+
+double toastBottom(App& app, const ToastLook& look) {
+    engine::Text line(app.engine.platform().textMetrics);
+    line.setFont(look.font);
+    line.setFontSize(look.fontSize);
+    line.setText("國");
+    return look.y + toastBoxHeight(app, line.height()) / 2;
 }
 
 void alert2(App& app, const std::string& text) {

@@ -10,6 +10,8 @@
 
 namespace app {
 
+// While it is open the native fields of the screen beneath are hidden
+// (coverNativeFields).
 void roundedAlert(App& app, const std::string& title, const std::string& message,
                   engine::Group* group, std::function<void()> onYes);
 
@@ -27,6 +29,9 @@ struct ToastLook {
     engine::Color text{1, 1, 1, 0.95}, box{0, 0, 0, 0.7};
 };
 void toast(App& app, const std::string& text, const ToastLook& look);
+// The lower edge of a one-line toast's box: a screen keeps its texts below
+// it where a toast must not hide them.
+double toastBottom(App& app, const ToastLook& look = {});
 
 // Shows a label near the top; an absent text removes the last one shown.
 void alert3(App& app, const std::optional<std::string>& text, engine::Group& group,

@@ -1,6 +1,22 @@
 #include "lib/screen.h"
 
+#include <memory>
+#include <utility>
+
 namespace app {
+
+namespace {
+
+// Dialogs open on the stage, above every screen.
+struct StageDialogs {
+    int open = 0;
+};
+
+Screen* screenOnShow(App& app) {
+    return dynamic_cast<Screen*>(app.engine.scenes().current());
+}
+
+}  // namespace
 
 Screen::Screen(App& app, ScreenRules rules) : app_(app), rules_(std::move(rules)) {
     std::optional<std::string>& target = app.state.shell.previousPage;
@@ -14,6 +30,7 @@ Screen::Screen(App& app, ScreenRules rules) : app_(app), rules_(std::move(rules)
 void Screen::show(Phase phase) {
     if (phase == Phase::Will) {
         build();
+        refreshFields();
         return;
     }
     shown();
@@ -66,6 +83,35 @@ engine::NativeTextInput& Screen::ownTextInput(bool multiline,
                                               std::variant<RemoveIt, MoveAway> whenLeft) {
     inputs_.push_back({app_.platform.createTextInput(multiline), whenLeft});
     return *inputs_.back().input;
+}
+
+void Screen::refreshFields() {
+    const bool covered = dialogsOver_ > 0 || app_.moduleState<StageDialogs>().open > 0;
+    for (OwnedInput& owned : inputs_) owned.input->setVisible(!covered);
+}
+
+std::function<void()> coverNativeFields(App& app, bool aboveEveryScreen) {
+    // Copies of the returned function share it: the cover ends once.
+    auto open = std::make_shared<bool>(true);
+    if (aboveEveryScreen) {
+        ++app.moduleState<StageDialogs>().open;
+        if (Screen* screen = screenOnShow(app)) screen->refreshFields();
+        return [&app, open] {
+            if (!std::exchange(*open, false)) return;
+            --app.moduleState<StageDialogs>().open;
+            if (Screen* screen = screenOnShow(app)) screen->refreshFields();
+        };
+    }
+    Screen* screen = screenOnShow(app);
+    if (!screen) return [] {};
+    ++screen->dialogsOver_;
+    screen->refreshFields();
+    // A dialog in a screen's view goes with the screen.
+    return [screen, alive = screen->lifetime().watch(), open] {
+        if (!std::exchange(*open, false) || alive.expired()) return;
+        --screen->dialogsOver_;
+        screen->refreshFields();
+    };
 }
 
 engine::ScrollViewOptions pageListOptions(const App& app, double top) {

@@ -6,6 +6,7 @@
 // one, a leaving step of its own.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,11 +93,26 @@ private:
         std::variant<RemoveIt, MoveAway> whenLeft;
     };
 
+    // Hides the screen's text fields, or shows them again once nothing
+    // covers them (coverNativeFields).
+    void refreshFields();
+
     ScreenRules rules_;
     std::weak_ptr<engine::ScrollView> scrolled_;
     std::string scrollKey_;
     std::vector<std::unique_ptr<engine::NativeWebView>> webViews_;
     std::vector<OwnedInput> inputs_;
+    int dialogsOver_ = 0;  // dialogs in the screen's own view
+    friend std::function<void()> coverNativeFields(App& app, bool aboveEveryScreen);
 };
+
+// Native fields draw above the canvas, so a dialog drawn on the canvas would
+// lie under them, and they would take the touches meant for it. While a
+// dialog is open the fields of the screen on show are hidden; they show
+// again once the last dialog over them has closed. A dialog above every
+// screen (`aboveEveryScreen`) hides the fields of each screen shown while
+// it stays open. Returns what ends this dialog's cover, when it closes;
+// calling it again does nothing.
+std::function<void()> coverNativeFields(App& app, bool aboveEveryScreen);
 
 }  // namespace app

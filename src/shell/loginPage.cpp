@@ -1,10 +1,12 @@
 #include "shell/loginPage.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/jsonText.h"
 #include "core/strings.h"
 #include "engine/widgets/button.h"
+#include "lib/alert.h"
 #include "shell/backKey.h"
 #include "shell/uuid4.h"
 
@@ -97,8 +99,11 @@ engine::NativeTextInput* LoginPage::addField(double y, const std::string& icon,
     placeholderText->anchorX = 0;
     placeholderText->fill = Color::grey(0.5);
 
-    engine::NativeTextInput& field = ownTextInput(false, MoveAway{240, 30 * a});
-    field.setFrame(175, y, 240, 30 * a);
+    // On a tall screen 30 x a is less than the placeholder's height: the
+    // field, which lies over it, takes a tap anywhere on it.
+    const double height = std::max(30 * a, placeholderText->height());
+    engine::NativeTextInput& field = ownTextInput(false, MoveAway{240, height});
+    field.setFrame(175, y, 240, height);
     field.setFontSize(18);
     field.setHasBackground(false);
     field.setTextColor(10 / 255.0, 57 / 255.0, 149 / 255.0);
@@ -121,7 +126,9 @@ void LoginPage::build() {
     e.newImage(view(), "image1/logo1.png", 160, s.layout.topBgY0 + 100 * a, 112, 112 * a * 0.62);
 
     double cardH = (a > 1 ? 185.5 : 212) * a;
-    double cardTop = s.layout.topBgY0 + 160 * a;
+    // A toast (above every screen) never hides the heading: on the tallest
+    // screens the card starts lower than 160 x a.
+    double cardTop = std::max(s.layout.topBgY0 + 160 * a, toastBottom(app_));
     auto card = e.newRoundedRect(view(), 160, cardTop + cardH / 2, 288.15, cardH, 20);
     card->fill = Color::grey(1);
     card->stroke = Color::grey(0.8);

@@ -121,13 +121,17 @@ void Setting::addColourButtons(double swatchY) {
     swatch_->fill = app_.state.theme.color();
     swatch_->stroke = Color::grey(0);
     swatch_->strokeWidth = 1;
-    auto label = e.newText(view(), "目前顏色", 160, swatchY, Font::systemBold(), 16);
-    label->align = engine::Text::Align::Center;
-    label->fill = Color::grey(1);
-    invisibleButton(app_, view(), 160, swatchY, 100, 31 * a, [this] {
+    // The label is the swatch's touch area's own: on a tall screen, where it
+    // is higher than 31 x a, a tap anywhere on it opens the picker.
+    engine::ButtonOptions o = touchArea(160, swatchY, 100, 31 * a);
+    o.label = "目前顏色";
+    o.fontSize = 16;
+    o.labelDefault = o.labelOver = Color::grey(1);
+    o.onRelease = [this](const TouchEvent&) {
         colorPicker::show(app_, lifetime(), [this](const Color& picked) { setThemeColour(picked); },
                           {.r = start_.r, .g = start_.g, .b = start_.b, .alpha = 1});
-    })->name = "colorSwatch";
+    };
+    engine::Button::make(e, view(), std::move(o))->name = "colorSwatch";
 }
 
 std::shared_ptr<engine::Image> Setting::addCheckRow(const std::string& label, double y, bool on) {

@@ -86,6 +86,62 @@ TEST(RoundedAlert, LongMessagesShrinkAndDarkModeTakesTheDarkLook) {
     EXPECT_TRUE(tinted);
 }
 
+// A screen on the app's base with two native fields, as the login screen has.
+void addFieldScreen(Harness& h, const std::string& name) {
+    testing_support::addTestAppScreen(h, name, std::nullopt, [](app::Screen& s) {
+        s.ownTextInput(false).setFrame(160, 220, 240, 30);
+        s.ownTextInput(false, app::Screen::MoveAway{240, 30}).setFrame(160, 260, 240, 30);
+    });
+}
+
+std::vector<bool> fieldsShown(const Harness& h, size_t last) {
+    std::vector<bool> shown;
+    for (size_t i = h.textInputs.size() - last; i < h.textInputs.size(); ++i)
+        shown.push_back(h.textInputs[i]->visible);
+    return shown;
+}
+
+// Native fields lie above the canvas: left showing, they would cover a
+// dialog drawn on it and take the touches meant for its buttons.
+TEST(RoundedAlert, TheFieldsOfTheScreenBeneathHideUntilTheLastDialogOverThemCloses) {
+    const std::vector<bool> hidden{false, false}, shown{true, true};
+    struct Case {
+        const char* what;
+        bool onStage;
+    };
+    for (Case c : {Case{"above every screen", true}, Case{"in the screen's view", false}}) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        addFieldScreen(h, "withFields");
+        h.engine->scenes().gotoScene("withFields");
+        engine::Group* group = c.onStage ? nullptr : &h.engine->scenes().current()->view();
+        EXPECT_EQ(fieldsShown(h, 2), shown);
+        app::roundedAlert(*h.app, "提示", "第一個?", group, [] {});
+        app::roundedAlert(*h.app, "提示", "第二個?", group, [] {});
+        h.advance(300);
+        EXPECT_EQ(fieldsShown(h, 2), hidden);
+        ASSERT_TRUE(h.tapText("NO"));
+        EXPECT_EQ(fieldsShown(h, 2), hidden);
+        ASSERT_TRUE(h.tapText("NO"));
+        EXPECT_EQ(fieldsShown(h, 2), shown);
+    }
+}
+
+TEST(RoundedAlert, OnTheStageItHidesTheFieldsOfAScreenShownWhileItIsOpen) {
+    Harness h;
+    addTestScreen(h, "plain", std::nullopt);
+    addFieldScreen(h, "withFields");
+    h.engine->scenes().gotoScene("plain");
+    bool yes = false;
+    app::roundedAlert(*h.app, "提示", "訊息", nullptr, [&] { yes = true; });
+    h.engine->scenes().gotoScene("withFields");
+    h.advance(300);
+    EXPECT_EQ(fieldsShown(h, 2), (std::vector<bool>{false, false}));
+    ASSERT_TRUE(h.tapText("YES"));
+    EXPECT_TRUE(yes);
+    EXPECT_EQ(fieldsShown(h, 2), (std::vector<bool>{true, true}));
+}
+
 TEST(Toast, ShowsTwoHundredMillisecondsThenFadesForOneSecond) {
     Harness h;
     app::alert2(*h.app, "目前沒有紀錄");

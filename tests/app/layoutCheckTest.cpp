@@ -159,6 +159,22 @@ const Case kCases[] = {
     {"a word over the letters of the word before",
      [](Harness& h, Group& g) { squeezed(h, g, spaceWidth(h) + 3); },
      {Rule::TextCovered}},
+    {"the power-saving button over the back arrow's touch area",
+     [](Harness& h, Group& g) {
+         tappable(h, g, 20, 17, 80, 34);
+         g.children().back()->name = "backBtn";
+         auto strip = h.engine->newGroup(g);
+         strip->name = "powerSaving";
+         tappable(h, *strip, 82, 17, 105, 34);
+     },
+     {}},
+    {"another button over the back arrow's touch area",
+     [](Harness& h, Group& g) {
+         tappable(h, g, 20, 17, 80, 34);
+         g.children().back()->name = "backBtn";
+         tappable(h, g, 82, 17, 105, 34);
+     },
+     {Rule::Untouchable}},
     {"a text scrolled out of a scroll view's window",
      [](Harness& h, Group& g) {
          auto view = engine::ScrollView::make(*h.engine, g,

@@ -2,6 +2,7 @@
 
 #include "combinedFixture.h"
 #include "study/combined/page07.h"
+#include "support/atShape.h"
 
 using namespace combined_fixture;
 using Phase = engine::TouchEvent::Phase;
@@ -9,7 +10,8 @@ using Phase = engine::TouchEvent::Phase;
 namespace {
 
 struct StudySettings : ::testing::Test {
-    StudySettings() : h(withBook(numberedBook(10))) { addStandIns(h); }
+    StudySettings() : StudySettings(withBook(numberedBook(10))) {}
+    explicit StudySettings(testing_support::HarnessOptions o) : h(std::move(o)) { addStandIns(h); }
 
     // The page, entered from the combined list as its settings button does.
     void open(const std::string& mode = "normal") {
@@ -148,6 +150,39 @@ TEST_F(StudySettings, TheKnobStoresTheRateOfWhereItIsLetGo) {
     h.engine->scenes().removeScene("page07");
     h.engine->scenes().gotoScene("page07");
     EXPECT_NEAR(knob()->x, 221.144, 1e-9);
+}
+
+// The knob's picture is higher than its row and wider than the track: the
+// stepper above and the check box below keep every touch on them, and a
+// touch on the row's value above goes to no knob.
+TEST(StudySettingsLayout, TheKnobTakesTouchesOnlyWithinItsOwnRowAtEveryShape) {
+    for (auto [width, height] : {std::pair{360, 640}, {768, 1024}, {1080, 2340}, {1440, 3200}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        testing_support::AtShape<StudySettings> s(withBook(numberedBook(10)), width, height);
+        s.open();
+        // The reading section in the middle of the list's window.
+        s.h.drag({60, 400}, {60, 60});
+        s.h.advance(2000);
+        for (const char* name : {"page07_mode12More", "page07_mode14", "page07_mode12Value"}) {
+            const engine::Bounds b = s.h.findNamed(name).at(0)->contentBounds();
+            for (double x = b.xMin + 1; x < b.xMax - 1; x += 2)
+                for (double y = b.yMin + 1; y < b.yMax - 1; y += 2)
+                    for (const auto& o : s.h.engine->stage().hitTest({x, y}))
+                        if (o->touchListener()) {
+                            EXPECT_NE(o->name, "speedKnob")
+                                << name << " at (" << x << ", " << y << ")";
+                            break;
+                        }
+        }
+        // The knob itself still takes a touch on its grip and across the track.
+        const engine::Bounds knob = s.knob()->contentBounds();
+        const double rowY = (knob.yMin + knob.yMax) / 2;
+        for (double x : {knob.xMin + 2, 220.0, knob.xMax - 2}) {
+            const auto hits = s.h.engine->stage().hitTest({x, rowY});
+            ASSERT_FALSE(hits.empty());
+            EXPECT_EQ(hits.front()->name, "speedKnob") << x;
+        }
+    }
 }
 
 TEST_F(StudySettings, ADragWhoseEndWasLostIsStoredByConfirm) {

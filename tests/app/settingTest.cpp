@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "shell/colorPicker.h"
+#include "support/atShape.h"
 #include "support/harness.h"
 #include "support/testScreen.h"
 
@@ -182,6 +183,28 @@ TEST_F(Setting, LaysOutItsRowsBelowItsOwnTitleBar) {
     // The back arrow goes home.
     ASSERT_TRUE(h.tapNamed("backBtn"));
     EXPECT_EQ(h.scene(), "level0");
+}
+
+// "目前顏色" is the swatch's own label: where it is higher than the swatch
+// (31 x a on a 20:9 screen), a tap on any of it still opens the picker.
+TEST(SettingLayout, ATapAnywhereOnTheSwatchsLabelOpensThePicker) {
+    using AtShape = testing_support::AtShape<Setting>;
+    for (auto [width, height] : {std::pair{360, 640}, {1080, 2340}, {1440, 3200}}) {
+        const engine::Bounds label = [&] {
+            AtShape s(options(), width, height);
+            s.open();
+            return s.text("目前顏色")->contentBounds();
+        }();
+        for (double y : {label.yMin + 0.3, label.yMax - 0.3}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " at y " +
+                         std::to_string(y));
+            AtShape s(options(), width, height);
+            s.open();
+            s.h.tap(160, y);
+            s.h.advance(600);
+            EXPECT_TRUE(app::colorPicker::isOpen(*s.h.app));
+        }
+    }
 }
 
 TEST_F(Setting, DarkModeTogglesAtThePressWithoutARebuild) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "examQuizScreens.h"
+#include "exams/pastExamGameover.h"
+#include "support/atShape.h"
 
 using exam_quiz_screens::ExamScreens;
 using exam_quiz_screens::FieldValue;
@@ -19,6 +21,8 @@ using Results = ExamScreens;
 
 // The results as the question screen leaves them.
 struct Ended : Results {
+    Ended() = default;
+    explicit Ended(testing_support::HarnessOptions o) : Results(std::move(o)) {}
     void end(int right, int wrong, QuestionList wrongQuestions = {}, FieldValue paper = 109.0,
              const std::string& section = "詞彙題") {
         exam().select0 = "學測";
@@ -145,6 +149,38 @@ TEST_F(Results, RetryRunsTheSameQuestionsAndReviewTheWrongOnesInTheOrderAnswered
     // Again after a review: the reviewed questions, not the whole paper.
     ASSERT_TRUE(h.tapText("再次測驗"));
     EXPECT_EQ(exam().quizArray, (QuestionList{run[1], run[2]}));
+}
+
+// Every text and button lies between the title bar and the bottom inset,
+// the buttons one under another clear of the line above them; the 16:9
+// screen keeps its look.
+TEST(PastExamGameoverLayout, TheColumnFitsAboveTheBottomInsetAtEveryShape) {
+    for (auto [width, height] :
+         {std::pair{360, 640}, {640, 960}, {768, 1024}, {1080, 2340}, {1440, 3200}}) {
+        for (bool withReview : {true, false}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) +
+                         (withReview ? " with 錯誤複習" : ""));
+            testing_support::AtShape<Ended> s(exam_quiz_screens::examOptions(), width, height);
+            s.end(1, 1, withReview ? questions({vocabulary("w1")}) : QuestionList{});
+            const app::LayoutState& l = s.h.app->state.layout;
+            double above = s.h.findText("繼續加油！")->contentBounds().yMax;
+            for (const char* label : {"錯誤複習", "再次測驗", "返 回"}) {
+                auto text = s.h.findText(label);
+                if (!withReview && std::string(label) == "錯誤複習") {
+                    EXPECT_EQ(text, nullptr);
+                    continue;
+                }
+                ASSERT_NE(text, nullptr) << label;
+                const engine::Bounds button = text->parent()->contentBounds();
+                EXPECT_GE(button.yMin, above) << label;
+                EXPECT_LE(button.yMax, 480 - l.bottomHeight) << label;
+                above = button.yMax;
+            }
+            if (width == 360) {
+                EXPECT_EQ(app::exams::PastExamGameover::verticalUnit(l, withReview ? 3 : 2), l.a);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "examQuizScreens.h"
 #include "exams/questionTools.h"
+#include "support/atShape.h"
 
 using exam_quiz_screens::ExamScreens;
 using exam_quiz_screens::questions;
@@ -147,6 +148,34 @@ TEST_F(Tools, AQuestionWithoutAnIdMakesNoBookmark) {
     ASSERT_TRUE(h.tapNamed("pastExamHeart"));
     EXPECT_FALSE(h.document("pastExam.json"));
     EXPECT_EQ(h.findNamed("pastExamHeartFilled").at(0)->alpha, 0.01);
+}
+
+bool inside(const engine::DisplayObject& o, const std::string& groupName) {
+    for (const engine::Group* p = o.parent(); p; p = p->parent())
+        if (p->name == groupName) return true;
+    return false;
+}
+
+// The form and its return bar lie over the whole screen as one layer: no
+// touch reaches the question screen beneath, its bottom buttons included,
+// whatever the shape makes of the bar's height.
+TEST(FormGroupLayout, TheFormTakesEveryTouchOverTheWholeScreenAtEveryShape) {
+    for (auto [width, height] : {std::pair{360, 640}, {640, 960}, {768, 1024}, {1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        testing_support::AtShape<ExamScreens> s(exam_quiz_screens::examOptions(), width, height);
+        s.start(questions({vocabulary("q1")}));
+        ASSERT_TRUE(s.h.tapNamed("errorReport"));
+        for (double y = 1; y < 480; y += 2)
+            for (double x : {5.0, 160.0, 315.0}) {
+                engine::ObjectPtr top;
+                for (const auto& o : s.h.engine->stage().hitTest({x, y}))
+                    if (o->touchListener()) {
+                        top = o;
+                        break;
+                    }
+                ASSERT_TRUE(top && inside(*top, "formGroup")) << "at (" << x << ", " << y << ")";
+            }
+    }
 }
 
 }  // namespace

@@ -275,6 +275,11 @@ bool coveredOnPurpose(const std::string& scene, const DisplayObject& object,
     // 60 units, so that a finger finds it; it reaches over its neighbours.
     if (scene == "quiz0" && (object.name == "familiarityClass" || top.name == "familiarityClass"))
         return true;
+    // The autoplay's power-saving button lies in the title bar over the
+    // title, and over the right part of the back arrow's touch area; the
+    // arrow's picture stays clear of it.
+    if (object.name == "backBtn" && top.parent() && top.parent()->name == "powerSaving")
+        return true;
     return false;
 }
 

@@ -119,7 +119,7 @@ void Page07::build() {
         addStepper(g, rowY(start, i), stepped[i]);
     }
     addLabel(g, "播放速度", rowY(start, 3));
-    addSlider(g, rowY(start, 3), rangedRecord(app_, "page07_mode8", 0.01, 100, 0.9));
+    addSlider(g, rowY(start, 3), next, rangedRecord(app_, "page07_mode8", 0.01, 100, 0.9));
     const Flag reading[] = {{"播放字母", "page07_mode14"}, {"播放中文", "page07_mode13"}};
     for (int i = 0; i < 2; ++i) {
         const Flag flag = reading[i];
@@ -227,7 +227,7 @@ void Page07::refreshStepper(const Stepper& stepper) {
     if (auto more = stepper.more.lock()) more->isVisible = stepper.value < stepper.hi;
 }
 
-void Page07::addSlider(engine::Group& g, double y, double rate) {
+void Page07::addSlider(engine::Group& g, double y, double rowStep, double rate) {
     auto& e = app_.engine;
     const double a = app_.state.layout.a;
     e.newImage(g, "image/imgControlBar.png", kTrackX, y, 130, 4 * a);
@@ -239,6 +239,11 @@ void Page07::addSlider(engine::Group& g, double y, double rate) {
     auto knob = e.newImage(g, "image/carrotP.png", 0, y, 120, 40.8 * a);
     knob->tint = tickTint(app_.state.theme, 1);
     knob->name = "speedKnob";
+    // The picture is a small grip on a wide clear area that is higher than
+    // a row: it takes touches only within its own row, halfway to the rows
+    // above and below, so the stepper and the check box there keep theirs.
+    const double half = std::min(knob->height(), rowStep) / 2;
+    knob->touchArea = engine::Bounds{-knob->width() / 2, -half, knob->width() / 2, half};
     knob_ = knob;
     moveKnob(kTrackX - kTravel / 2 + kTravel * (rate - 0.4));
 

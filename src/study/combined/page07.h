@@ -43,7 +43,8 @@ private:
     void addStepper(engine::Group& g, double y, Stepper stepper);
     void stepBy(size_t index, double direction);
     void refreshStepper(const Stepper& stepper);
-    void addSlider(engine::Group& g, double y, double rate);
+    // The speed slider on the row at `y`, rows `rowStep` apart.
+    void addSlider(engine::Group& g, double y, double rowStep, double rate);
     void moveKnob(double x);
     void confirm();
 
