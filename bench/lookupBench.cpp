@@ -6,12 +6,14 @@
 //   book matches, against the full scan that the lookup's description gives
 //   (budget: 20 times faster on no match) and against an SQLite table indexed
 //   on the same key and queried by a prefix range; and alone;
-// - the first entry, which indexes every book from its file (budget: 1
-//   frame), beside the full decoding of every book that the description's
+// - the first entry, which indexes every book from its file and saves the
+//   index file (budget: 1 frame), beside the full decoding of every book that the description's
 //   pool needs; the re-entry with no book changed (budget: 0.1 of a frame);
 // - the search of the meanings, and the word pool that it reads;
-// - the screen dic built with those books: on the run's first entry (budget:
-//   1 frame) and on a later one (budget: 0.1 of a frame).
+// - the screen dic built with those books: on the first entry after a
+//   restart, from the index file (budget: 0.3 of a frame on one core), on the
+//   first entry ever, which saves that file (budget: 1 frame), and on a later
+//   entry of the run (budget: 0.1 of a frame).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -28,10 +30,12 @@
 
 #include "../tests/lookup/literalScan.h"
 #include "core/bookRecords.h"
+#include "core/files.h"
 #include "core/prefixSearch.h"
 #include "core/wordPool.h"
 #include "frameFraction.h"
 #include "lookup/lookupIndex.h"
+#include "lookup/lookupIndexFile.h"
 #include "lookup/meaningSearch.h"
 #include "support/harness.h"
 
@@ -276,21 +280,29 @@ void BM_LookupKeystrokeAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupKeystrokeAlone)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// Every book is new to the index: each iteration indexes the ten files.
+// Every book is new to the index, and no index file is there: each
+// iteration indexes the ten files and saves the index file.
 void BM_LookupFirstEntry(benchmark::State& state) {
     BigClass& c = bigClass();
+    const std::filesystem::path indexFile =
+        c.h.documentsDir() / app::kCachesFolder / app::kLookupIndexFile;
     bench::FrameFraction fraction;
-    size_t headwords = 0;
+    size_t headwords = 0, booksIndexed = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(indexFile);
         auto index = std::make_unique<app::LookupIndex>();
+        state.ResumeTiming();
         fraction.time([&] { index->refresh(*c.h.app, titles()); });
         headwords = index->size();
+        booksIndexed = index->booksIndexed();
         state.PauseTiming();
         index.reset();
         state.ResumeTiming();
     }
-    if (headwords != static_cast<size_t>(kBooks * kWords))
-        state.SkipWithError("not every headword was indexed");
+    if (headwords != static_cast<size_t>(kBooks * kWords) ||
+        booksIndexed != static_cast<size_t>(kBooks))
+        state.SkipWithError("not every headword was indexed from the books");
     state.counters["fileMiB"] = static_cast<double>(c.bytes) / (1 << 20);
     fraction.report(state);
 }
@@ -378,27 +390,52 @@ ScreenClass& screenClass() {
 }
 
 // The lookup screen as the home screen's menu opens it, with its rows for a
-// letter: every iteration a new app, whose first entry indexes every book.
-void BM_DicFirstEntry(benchmark::State& state) {
+// letter, in a new app each iteration: its first entry after a restart
+// (budget: 0.3 of a frame on one core), or with `cold`, the first entry ever,
+// which indexes every book from its file and saves the index file (budget:
+// no slower than indexing alone was).
+void dicFirstEntry(benchmark::State& state, bool cold) {
     ScreenClass& c = screenClass();
+    const std::filesystem::path indexFile =
+        bigClass().h.documentsDir() / app::kCachesFolder / app::kLookupIndexFile;
+    if (!cold) {
+        testing_support::Harness h(c.options());
+        h.engine->scenes().gotoScene("dic");
+    }
     bench::FrameFraction fraction;
-    size_t headwords = 0;
+    size_t headwords = 0, booksIndexed = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        if (cold) std::filesystem::remove(indexFile);
         auto h = std::make_unique<testing_support::Harness>(c.options());
         auto& scenes = h->engine->scenes();
         state.ResumeTiming();
         fraction.time([&] { scenes.gotoScene("dic"); });
         headwords = h->app->moduleState<app::LookupIndex>().size();
+        booksIndexed = h->app->moduleState<app::LookupIndex>().booksIndexed();
         state.PauseTiming();
         h.reset();
         state.ResumeTiming();
     }
     if (headwords != static_cast<size_t>(kBooks * kWords))
         state.SkipWithError("not every headword was indexed");
+    else if (booksIndexed != (cold ? static_cast<size_t>(kBooks) : 0))
+        state.SkipWithError(cold ? "a book was not indexed from its file"
+                                 : "a book was indexed again, not read from the index file");
+    else if (!std::filesystem::is_regular_file(indexFile))
+        state.SkipWithError("no index file was saved");
     fraction.report(state);
 }
+
+void BM_DicFirstEntry(benchmark::State& state) {
+    dicFirstEntry(state, false);
+}
 BENCHMARK(BM_DicFirstEntry)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DicFirstEntryCold(benchmark::State& state) {
+    dicFirstEntry(state, true);
+}
+BENCHMARK(BM_DicFirstEntryCold)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Later entries of the run: the screen built afresh on an index that has
 // every book already.

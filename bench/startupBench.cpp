@@ -1,6 +1,6 @@
 // Start-up to the first painted frame: the app against a bare Qt Widgets
 // program that paints one frame (bareWindow.cpp), launched alternately in
-// the same run under the offscreen platform. The budget is 1.5 times the
+// the same run under the offscreen platform. The budget is 1.25 times the
 // bare program.
 //
 // Each launch gets a fresh, empty data home (XDG_DATA_HOME), so the app

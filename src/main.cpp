@@ -10,6 +10,7 @@
 #include "core/config.h"
 #include "core/settings.h"
 #include "engine/engine.h"
+#include "platform/fonts.h"
 #include "platform/qtPlatform.h"
 #include "screens.h"
 #include "shell/startup.h"
@@ -39,6 +40,13 @@ int main(int argc, char** argv) {
     // shared from the start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qt(argc, argv);
+    // A text field lays out its first, empty text in the font it inherits
+    // before it takes the one it is given: in Qt's default font that loads a
+    // face (half a millisecond) that the first screen never shows. Fields
+    // and alerts set their own fonts; what else Qt draws (a field's context
+    // menu) is in the system font too. Set before any widget exists, which
+    // would keep the old font until the event loop runs.
+    QApplication::setFont(platform::qtFont(engine::Font::system()));
     // Names the documents folder (the app's data location).
     QCoreApplication::setApplicationName(QString::fromUtf8(app::config::kPackageId));
 

@@ -7,6 +7,11 @@
 
 namespace app {
 
+// The documents folder's subfolder for files that the app makes again from
+// others when they are lost (the word lookup's index): no record or table
+// file lies there, so none can take their names.
+inline constexpr const char* kCachesFolder = "caches";
+
 // The whole content of a file, or nothing when it cannot be opened or is a
 // folder.
 std::optional<std::string> readFile(const std::string& path);

@@ -6,68 +6,51 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 #include "core/app.h"
 #include "core/bookRecords.h"
 #include "core/fileStamp.h"
+#include "core/files.h"
 #include "core/parallel.h"
 #include "core/prefixSearch.h"
+#include "lookup/bookIndex.h"
+#include "lookup/lookupIndexFile.h"
 
 namespace app {
 
-// One book's headwords, sorted by their comparison key.
-struct BookIndex {
-    struct Entry {
-        uint32_t at = 0;  // where the headword lies in `headwords`, its key in `keys`
-        uint32_t size = 0;
-        uint32_t position = 0;  // the record's, in book order from 0
-        uint32_t recordSize = 0;
-        uint64_t recordOffset = 0;
-        // The key's first eight bytes as one number, which orders most
-        // entries with one comparison.
-        uint64_t head = 0;
-    };
+std::pair<const BookIndex::Entry*, const BookIndex::Entry*> BookIndex::matching(
+    std::string_view prefix) const {
+    const Entry* first = std::partition_point(entries.data(), entries.data() + entries.size(),
+                                              [&](const Entry& e) { return key(e) < prefix; });
+    const Entry* last =
+        std::partition_point(first, entries.data() + entries.size(),
+                             [&](const Entry& e) { return key(e).starts_with(prefix); });
+    return {first, last};
+}
 
-    BookIndex() = default;
-    BookIndex(const BookIndex&) = delete;
-    BookIndex& operator=(const BookIndex&) = delete;
-    ~BookIndex() {
-        if (fd >= 0) ::close(fd);
+void BookIndex::makeKeys() {
+    keys = lowerAscii(headwords);
+    for (Entry& e : entries) {
+        std::string_view k = key(e);
+        e.head = 0;
+        for (size_t i = 0; i < 8; ++i)
+            e.head = e.head << 8 | (i < k.size() ? static_cast<unsigned char>(k[i]) : 0u);
     }
+}
 
-    std::string_view headword(const Entry& e) const { return {headwords.data() + e.at, e.size}; }
-    std::string_view key(const Entry& e) const { return {keys.data() + e.at, e.size}; }
-
-    // The entries whose key begins with `prefix`, in key order.
-    std::pair<const Entry*, const Entry*> matching(std::string_view prefix) const {
-        const Entry* first = std::partition_point(entries.data(), entries.data() + entries.size(),
-                                                  [&](const Entry& e) { return key(e) < prefix; });
-        const Entry* last =
-            std::partition_point(first, entries.data() + entries.size(),
-                                 [&](const Entry& e) { return key(e).starts_with(prefix); });
-        return {first, last};
+WordPtr BookIndex::record(const Entry& e) const {
+    std::optional<PaddedText> text = PaddedText::readAt(fd, e.recordOffset, e.recordSize);
+    WordPtr w = text ? decodeRecord(*text) : nullptr;
+    if (!w || w->A != headword(e)) {
+        // The file was rewritten in place since (the app never does
+        // that): the row still opens its headword.
+        w = std::make_shared<WordRecord>();
+        w->A = headword(e);
     }
-
-    // The record of an entry, decoded from the file the index was built from.
-    WordPtr record(const Entry& e) const {
-        std::optional<PaddedText> text = PaddedText::readAt(fd, e.recordOffset, e.recordSize);
-        WordPtr w = text ? decodeRecord(*text) : nullptr;
-        if (!w || w->A != headword(e)) {
-            // The file was rewritten in place since (the app never does
-            // that): the row still opens its headword.
-            w = std::make_shared<WordRecord>();
-            w->A = headword(e);
-        }
-        return w;
-    }
-
-    FileStamp stamp;
-    int fd = -1;
-    bool isBook = false;  // the file is a JSON array
-    std::string headwords, keys;
-    std::vector<Entry> entries;  // by key, then by position
-};
+    return w;
+}
 
 namespace {
 
@@ -95,18 +78,29 @@ std::shared_ptr<BookIndex> indexBook(const std::string& path) {
         book->headwords.append(span.A);
         book->entries.push_back(e);
     }
-    book->keys = lowerAscii(book->headwords);
-    for (BookIndex::Entry& e : book->entries) {
-        std::string_view key = book->key(e);
-        for (size_t i = 0; i < 8; ++i)
-            e.head = e.head << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-    }
+    book->makeKeys();
     std::sort(book->entries.begin(), book->entries.end(),
               [&](const BookIndex::Entry& a, const BookIndex::Entry& b) {
-                  if (a.head != b.head) return a.head < b.head;
-                  int order = book->key(a).compare(book->key(b));
-                  return order != 0 ? order < 0 : a.position < b.position;
+                  return book->before(a, b);
               });
+    return book;
+}
+
+std::string indexFilePath(const App& app) {
+    return app.documentsPath(std::string(kCachesFolder) + "/" + kLookupIndexFile);
+}
+
+// The index kept in the index file for a book at `path`, when the file
+// there is still the one it was made from; it then keeps that file open.
+std::shared_ptr<const BookIndex> reopen(const std::string& path, std::shared_ptr<BookIndex> book) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    std::optional<FileStamp> stamp = fileStamp(fd);
+    if (!stamp || *stamp != book->stamp) {
+        ::close(fd);
+        return nullptr;
+    }
+    book->fd = fd;
     return book;
 }
 
@@ -116,6 +110,13 @@ LookupIndex::LookupIndex() = default;
 LookupIndex::~LookupIndex() = default;
 
 void LookupIndex::refresh(App& app, const std::vector<std::string>& titles) {
+    // What the last run kept is read once, at the first refresh; a book in
+    // it is taken only while its file still has the stamp it was made from.
+    if (!fileRead_) {
+        fileRead_ = true;
+        if (std::optional<std::string> bytes = readFile(indexFilePath(app)))
+            stored_ = decodeLookupIndex(*bytes);
+    }
     std::map<std::string, std::shared_ptr<const BookIndex>> byTitle;
     std::vector<std::string> changed, paths;
     for (const std::string& title : titles) {
@@ -125,21 +126,30 @@ void LookupIndex::refresh(App& app, const std::vector<std::string>& titles) {
         std::optional<FileStamp> stamp = fileStamp(path);
         if (kept != byTitle_.end() && kept->second && stamp && kept->second->stamp == *stamp) {
             byTitle[title] = kept->second;
-        } else {
-            byTitle[title] = nullptr;  // so that a title listed twice is read once
-            changed.push_back(title);
-            paths.push_back(path);
+            continue;
         }
+        if (auto stored = stored_.extract(title)) {
+            if (auto book = reopen(path, std::move(stored.mapped()))) {
+                byTitle[title] = std::move(book);
+                continue;
+            }
+        }
+        byTitle[title] = nullptr;  // so that a title listed twice is read once
+        changed.push_back(title);
+        paths.push_back(path);
     }
     // Books are indexed each on a thread of its own: a class's ten books in
     // the time of two or three.
     std::vector<std::shared_ptr<const BookIndex>> indexed(changed.size());
     forEachInParallel(changed.size(), [&](size_t i) { indexed[i] = indexBook(paths[i]); });
+    booksIndexed_ = 0;
     for (size_t i = 0; i < changed.size(); ++i) {
         if (!indexed[i])
             app.log("Book not found: " + changed[i]);
         else if (!indexed[i]->isBook)
             app.log("Could not read book: " + changed[i]);
+        else
+            ++booksIndexed_;
         byTitle[changed[i]] = std::move(indexed[i]);
     }
     byTitle_ = std::move(byTitle);
@@ -148,6 +158,26 @@ void LookupIndex::refresh(App& app, const std::vector<std::string>& titles) {
         const std::shared_ptr<const BookIndex>& book = byTitle_[title];
         books_.push_back(book && book->isBook ? book : nullptr);
     }
+    if (booksIndexed_ > 0) save(app);
+}
+
+// The file holds the books of the latest refresh. It is written on a thread
+// of its own, so that the screen does not wait for it, from books that no
+// one changes; a later save waits for it first, and so does the index's end.
+// It can always be made again, so it is handed to the system without waiting
+// for the disk; a save that fails leaves the old file, which the stamps keep
+// from misleading.
+void LookupIndex::save(App& app) {
+    std::vector<std::pair<std::string, std::shared_ptr<const BookIndex>>> books;
+    for (const auto& [title, book] : byTitle_)
+        if (book && book->isBook) books.emplace_back(title, book);
+    if (saving_.joinable()) saving_.join();
+    saving_ = std::jthread([folder = app.documentsPath(kCachesFolder), path = indexFilePath(app),
+                            books = std::move(books)] {
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        writeFileAtomically(path, encodeLookupIndex(books), Durability::Flush);
+    });
 }
 
 std::vector<LookupRow> LookupIndex::search(const std::string& query) const {

@@ -10,11 +10,16 @@
 // the index keeps the file open, so the rows' records always come from the
 // file the index was built from, even once the sync has renamed a newer one
 // into its place. It is separate from the word list's book cache.
+//
+// What is indexed is saved in the index file (lookupIndexFile.h), on a
+// thread of its own, and the first refresh of a run takes from it each book
+// whose file has not changed since, instead of reading the book.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "lookup/lookupRow.h"
@@ -45,7 +50,17 @@ public:
     // How many headwords the index holds, over all listed books.
     size_t size() const;
 
+    // How many books the latest refresh read from their own files.
+    size_t booksIndexed() const { return booksIndexed_; }
+
 private:
+    void save(App& app);
+
+    bool fileRead_ = false;
+    // The books of the index file that no refresh has taken yet.
+    std::map<std::string, std::shared_ptr<BookIndex>> stored_;
+    size_t booksIndexed_ = 0;
+    std::jthread saving_;  // last: its end waits for the save
     std::map<std::string, std::shared_ptr<const BookIndex>> byTitle_;
     std::vector<std::shared_ptr<const BookIndex>> books_;  // null for a skipped book
 };

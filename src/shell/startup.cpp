@@ -45,8 +45,9 @@ static double bottomInset(App& app, double margin) {
 // Saves cut off when the app was killed leave their temporaries behind; no
 // save is under way yet, so every one found is a leftover.
 static void removeInterruptedSaves(App& app) {
-    size_t removed =
-        removeSaveTemporaries(app.records.dir()) + removeSaveTemporaries(app.documentsPath("data"));
+    size_t removed = removeSaveTemporaries(app.records.dir()) +
+                     removeSaveTemporaries(app.documentsPath("data")) +
+                     removeSaveTemporaries(app.documentsPath(kCachesFolder));
     if (removed > 0)
         app.log("Removed " + std::to_string(removed) + " temporary files of interrupted saves");
 }

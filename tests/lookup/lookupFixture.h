@@ -4,6 +4,8 @@
 // missing, no JSON array, broken part way or listed twice.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "core/wordRecord.h"
+#include "lookup/lookupRow.h"
 #include "support/harness.h"
 
 namespace lookup_fixture {
@@ -145,6 +148,32 @@ inline testing_support::HarnessOptions options() {
 inline bool sameFields(const app::WordRecord& a, const app::WordRecord& b) {
     return a.Unit == b.Unit && a.title0 == b.title0 && a.title == b.title && a.No == b.No &&
            a.A == b.A && a.B == b.B && a.C == b.C && a.CCC == b.CCC && a.s == b.s && a.ss == b.ss;
+}
+
+// Whole-character prefixes of a text, the shortest first.
+inline std::vector<std::string> prefixes(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t n = 1; n <= text.size(); ++n)
+        if (n == text.size() || (static_cast<unsigned char>(text[n]) & 0xC0) != 0x80)
+            out.push_back(text.substr(0, n));
+    return out;
+}
+
+// Rows as text, for messages that show where two lists part.
+inline std::string describe(const std::vector<app::LookupRow>& rows) {
+    std::string out;
+    for (const app::LookupRow& r : rows)
+        out += r.word->A + " [" + std::to_string(r.book) + ":" + std::to_string(r.position) +
+               " red " + std::to_string(r.redBytes) + "]\n";
+    return out;
+}
+
+inline void expectSameRows(const std::vector<app::LookupRow>& got,
+                           const std::vector<app::LookupRow>& expected, const std::string& query) {
+    SCOPED_TRACE("query \"" + query + "\"");
+    ASSERT_EQ(describe(got), describe(expected));
+    for (size_t i = 0; i < got.size(); ++i)
+        EXPECT_TRUE(sameFields(*got[i].word, *expected[i].word)) << "row " << i;
 }
 
 }  // namespace lookup_fixture

@@ -15,15 +15,6 @@ using testing_support::Harness;
 
 namespace {
 
-// Whole-character prefixes of a text, the shortest first.
-std::vector<std::string> prefixes(const std::string& text) {
-    std::vector<std::string> out;
-    for (size_t n = 1; n <= text.size(); ++n)
-        if (n == text.size() || (static_cast<unsigned char>(text[n]) & 0xC0) != 0x80)
-            out.push_back(text.substr(0, n));
-    return out;
-}
-
 std::string upperAscii(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -33,23 +24,6 @@ std::string upperAscii(std::string text) {
 std::string spacesAsPercent(std::string text) {
     std::replace(text.begin(), text.end(), ' ', '%');
     return text;
-}
-
-// Rows as text, for messages that show where two lists part.
-std::string describe(const std::vector<LookupRow>& rows) {
-    std::string out;
-    for (const LookupRow& r : rows)
-        out += r.word->A + " [" + std::to_string(r.book) + ":" + std::to_string(r.position) +
-               " red " + std::to_string(r.redBytes) + "]\n";
-    return out;
-}
-
-void expectSameRows(const std::vector<LookupRow>& got, const std::vector<LookupRow>& expected,
-                    const std::string& query) {
-    SCOPED_TRACE("query \"" + query + "\"");
-    ASSERT_EQ(describe(got), describe(expected));
-    for (size_t i = 0; i < got.size(); ++i)
-        EXPECT_TRUE(sameFields(*got[i].word, *expected[i].word)) << "row " << i;
 }
 
 struct Fixture {

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QSaveFile>
 #include <QSet>
 #include <cstdio>
@@ -32,6 +33,19 @@ static QImage onWhite(const QImage& image) {
     return flat;
 }
 
+// PNGs are stored at zlib's fastest level. Deflated lazily (level 4 and
+// up) the drawings' long transparent runs inflate about three times slower:
+// a full-screen background took 3.3 ms to decode instead of 1.1 ms, for
+// files 1.6 times the size (17 KB instead of 11). Qt takes a PNG's quality
+// q as zlib level (100 - q) * 9 / 91, rounded down: 85 is level 1.
+constexpr int kPngQuality = 85;
+
+static bool writePng(const QImage& image, QIODevice& out) {
+    QImageWriter writer(&out, "PNG");
+    writer.setQuality(kPngQuality);
+    return writer.write(image);
+}
+
 // Writes through a temporary file, so an interrupted build never leaves a
 // truncated image behind. The name's extension decides the format.
 static bool write(const QImage& image, const QString& file, QString& error) {
@@ -42,7 +56,7 @@ static bool write(const QImage& image, const QString& file, QString& error) {
     const bool jpeg = file.endsWith(".jpg", Qt::CaseInsensitive);
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) ||
-        !(jpeg ? onWhite(image).save(&out, "JPEG", 90) : image.save(&out, "PNG")) ||
+        !(jpeg ? onWhite(image).save(&out, "JPEG", 90) : writePng(image, out)) ||
         !out.commit()) {
         error = out.errorString();
         return false;
