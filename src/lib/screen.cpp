@@ -90,6 +90,15 @@ void Screen::refreshFields() {
     for (OwnedInput& owned : inputs_) owned.input->setVisible(!covered);
 }
 
+void Screen::uncoverFields() {
+    refreshFields();
+    const bool covered = dialogsOver_ > 0 || app_.moduleState<StageDialogs>().open > 0;
+    // Hiding a field took its keyboard down; a screen that keeps a field
+    // typing (the spelling quiz) gets it back, as after the web overlay.
+    if (!covered && !inputs_.empty() && app_.state.shell.showKeyBoard)
+        app_.state.shell.showKeyBoard();
+}
+
 std::function<void()> coverNativeFields(App& app, bool aboveEveryScreen) {
     // Copies of the returned function share it: the cover ends once.
     auto open = std::make_shared<bool>(true);
@@ -99,7 +108,7 @@ std::function<void()> coverNativeFields(App& app, bool aboveEveryScreen) {
         return [&app, open] {
             if (!std::exchange(*open, false)) return;
             --app.moduleState<StageDialogs>().open;
-            if (Screen* screen = screenOnShow(app)) screen->refreshFields();
+            if (Screen* screen = screenOnShow(app)) screen->uncoverFields();
         };
     }
     Screen* screen = screenOnShow(app);
@@ -110,7 +119,7 @@ std::function<void()> coverNativeFields(App& app, bool aboveEveryScreen) {
     return [screen, alive = screen->lifetime().watch(), open] {
         if (!std::exchange(*open, false) || alive.expired()) return;
         --screen->dialogsOver_;
-        screen->refreshFields();
+        screen->uncoverFields();
     };
 }
 

@@ -96,6 +96,8 @@ private:
     // Hides the screen's text fields, or shows them again once nothing
     // covers them (coverNativeFields).
     void refreshFields();
+    // The same once a dialog over them has closed.
+    void uncoverFields();
 
     ScreenRules rules_;
     std::weak_ptr<engine::ScrollView> scrolled_;

@@ -159,6 +159,21 @@ TEST(Gameplay1, LeavingDuringTheWaitShowsNoWordAndClosesTheKeyboard) {
     EXPECT_FALSE(h.app->state.shell.showKeyBoard);
 }
 
+TEST(Gameplay1, TheEndDialogHidesTheFieldAndNoGivesItBackWithTheKeyboard) {
+    Harness h;
+    openSpelling(h, {{"cat", "貓"}});
+    auto f = field(h);
+    ASSERT_TRUE(f->focused);
+    h.tapNamed("endButton");
+    h.advance(300);
+    EXPECT_FALSE(f->visible) << "the field would lie over the dialog";
+    ASSERT_TRUE(h.tapText("NO"));
+    h.advance(300);
+    EXPECT_EQ(h.scene(), "gameplay1");
+    EXPECT_TRUE(f->visible);
+    EXPECT_TRUE(f->focused);
+}
+
 TEST(Gameplay1, DictionaryClosedGivesTheKeyboardBack) {
     Harness h;
     openSpelling(h, {{"cat", "貓"}});

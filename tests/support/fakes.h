@@ -187,7 +187,11 @@ public:
     void setFontSize(double s) override { fontSize = s; }
     void setTextColor(double r, double g, double b) override { color = {r, g, b}; }
     void setHasBackground(bool b) override { hasBackground = b; }
-    void setVisible(bool v) override { visible = v; }
+    // A hidden field loses the keyboard, as a native one does.
+    void setVisible(bool v) override {
+        visible = v;
+        focused = focused && v;
+    }
     void setFocus(bool f) override { focused = f; }
     void selectAll() override { selected = value; }
     void setListener(std::function<void(const engine::TextInputEvent&)> l) override {
