@@ -54,8 +54,8 @@ QRectF allOf(QSize device) {
 
 // From the content area to `device` pixels.
 engine::Transform stretchTo(QSize device) {
-    return {device.width() / engine::kContentWidth, 0, 0, device.height() / engine::kContentHeight,
-            0, 0};
+    return {device.width() / engine::kContentWidth,   0, 0,
+            device.height() / engine::kContentHeight, 0, 0};
 }
 
 bool axisAligned(const engine::Transform& t) {

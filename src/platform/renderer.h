@@ -74,7 +74,7 @@ public:
 private:
     struct Pass {
         QPainter* painter;  // null for a pass that paints nothing
-        QRectF visible;  // device pixels: the device within every clip so far
+        QRectF visible;     // device pixels: the device within every clip so far
         // Paints nothing: starts decoding the frame's images and draws its
         // texts into their sprites, to be painted by the pass that follows.
         bool prefetchOnly;
