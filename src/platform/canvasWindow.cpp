@@ -31,6 +31,9 @@ void CanvasWindow::run(engine::Engine& engine) {
     engine_ = &engine;
     clock_.start();
     timer_.start();
+    // The first screen's pictures are scaled on worker threads while the
+    // window is shown, not while its first frame is painted.
+    renderer_.prepare(engine.stage().root(), size());
     update();
 }
 

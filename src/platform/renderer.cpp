@@ -48,6 +48,16 @@ QRectF deviceRect(const engine::Transform& t, const engine::Bounds& box, double 
     return qtTransform(t).mapRect(qtRect(box).adjusted(-margin, -margin, margin, margin));
 }
 
+QRectF allOf(QSize device) {
+    return QRectF(QPointF(0, 0), QSizeF(device));
+}
+
+// From the content area to `device` pixels.
+engine::Transform stretchTo(QSize device) {
+    return {device.width() / engine::kContentWidth,   0, 0,
+            device.height() / engine::kContentHeight, 0, 0};
+}
+
 bool axisAligned(const engine::Transform& t) {
     return std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9;
 }
@@ -177,19 +187,21 @@ void Renderer::paint(QPainter& painter, const engine::Group& root, QSize device)
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    const QRectF all(QPointF(0, 0), QSizeF(device));
-    const engine::Transform stretch{device.width() / engine::kContentWidth,   0, 0,
-                                    device.height() / engine::kContentHeight, 0, 0};
     // The images this frame draws start decoding first, on worker threads,
     // and its texts are drawn into their sprites meanwhile, so that a screen
     // of new images waits for the slowest decode, not the sum, and mostly
     // not at all.
-    Pass ahead{painter, all, true};
-    paintObject(ahead, root, stretch, 1);
-    Pass pass{painter, all, false};
-    paintObject(pass, root, stretch, 1);
+    prepare(root, device);
+    Pass pass{&painter, allOf(device), false};
+    paintObject(pass, root, stretchTo(device), 1);
     settleAhead();
     painter.restore();
+}
+
+void Renderer::prepare(const engine::Group& root, QSize device) {
+    if (device.isEmpty()) return;
+    Pass ahead{nullptr, allOf(device), true};
+    paintObject(ahead, root, stretchTo(device), 1);
 }
 
 void Renderer::settleAhead() {
@@ -254,11 +266,11 @@ void Renderer::paintContent(Pass& pass, const engine::Group& group, const engine
     if (pass.prefetchOnly) {
         if (!pass.visible.isEmpty()) paintChildren(pass, group, t, alpha);
     } else if (!pass.visible.isEmpty()) {
-        pass.painter.save();
-        pass.painter.setTransform(qtTransform(t));
-        pass.painter.setClipRect(qtRect(*group.clip), Qt::IntersectClip);
+        pass.painter->save();
+        pass.painter->setTransform(qtTransform(t));
+        pass.painter->setClipRect(qtRect(*group.clip), Qt::IntersectClip);
         paintChildren(pass, group, t, alpha);
-        pass.painter.restore();
+        pass.painter->restore();
     }
     pass.visible = outer;
 }
@@ -307,7 +319,7 @@ void Renderer::fillLeaningRects(Pass& pass, std::span<const std::shared_ptr<Disp
     }
     PolygonCoverage coverage(box);
     for (const auto& corners : outlines) coverage.add(corners);
-    QPainter& p = pass.painter;
+    QPainter& p = *pass.painter;
     p.setTransform(QTransform());
     p.setOpacity(1);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -348,7 +360,7 @@ void Renderer::paintMasked(Pass& pass, const engine::Group& group, const engine:
         const size_t bytes = static_cast<size_t>(made.sizeInBytes());
         layer = &layers_.insert(key, std::move(made), bytes);
     }
-    QPainter& p = pass.painter;
+    QPainter& p = *pass.painter;
     p.setTransform(QTransform());
     p.setOpacity(1);  // the children's alpha is in the layer
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -364,7 +376,7 @@ QImage Renderer::maskedLayer(const engine::Group& group, const engine::Transform
     QPainter painter(&layer);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    Pass inner{painter, QRectF(QPointF(0, 0), QSizeF(area.size())), false};
+    Pass inner{&painter, QRectF(QPointF(0, 0), QSizeF(area.size())), false};
     paintContent(inner, group, toLayer * t, alpha);
 
     // The mask goes onto an image of the layer's size first, so that what
@@ -408,7 +420,7 @@ void Renderer::paintShape(Pass& pass, const DisplayObject& shape, const engine::
     if (!pass.visible.intersects(deviceRect(t, box, stroked ? shape.strokeWidth / 2 : 0))) return;
 
     const QRectF r = qtRect(box);
-    QPainter& p = pass.painter;
+    QPainter& p = *pass.painter;
     p.setTransform(qtTransform(t));
     p.setOpacity(alpha);
     p.setCompositionMode(compositionMode(shape.blend));
@@ -456,7 +468,7 @@ void Renderer::paintLine(Pass& pass, const engine::Line& line, const engine::Tra
     QPolygonF points;
     points.reserve(static_cast<qsizetype>(line.points.size()));
     for (const engine::Point& pt : line.points) points << QPointF(pt.x, pt.y);
-    QPainter& p = pass.painter;
+    QPainter& p = *pass.painter;
     p.setTransform(qtTransform(t));
     p.setOpacity(alpha);
     p.setBrush(Qt::NoBrush);
@@ -484,7 +496,7 @@ void Renderer::paintText(Pass& pass, const engine::Text& text, const engine::Tra
         if (asSprite) sprite(text, layout, colour, t);
         return;
     }
-    QPainter& p = pass.painter;
+    QPainter& p = *pass.painter;
     p.setOpacity(opacity);
     if (asSprite) {
         const Sprite& s = sprite(text, layout, colour, t);
@@ -547,7 +559,7 @@ void Renderer::paintImage(Pass& pass, const engine::Image& image, const engine::
     const QImage* source = images_.image(image.path);
     if (!source) return;
 
-    QPainter& p = pass.painter;
+    QPainter& p = *pass.painter;
     p.setOpacity(alpha);
     p.setCompositionMode(compositionMode(image.blend));
     drawPixels(p, t, box, [&](std::optional<QSize> size) -> const QImage& {
@@ -563,7 +575,7 @@ void Renderer::paintSnapshot(Pass& pass, const engine::Snapshot& snapshot,
     const engine::Bounds box = snapshot.localBox();
     if (pass.prefetchOnly || !bitmap || box.width() <= 0 || box.height() <= 0) return;
     if (!pass.visible.intersects(deviceRect(t, box, 0))) return;
-    QPainter& p = pass.painter;
+    QPainter& p = *pass.painter;
     p.setOpacity(alpha);
     p.setCompositionMode(compositionMode(snapshot.blend));
     // A snapshot is drawn upright: nothing mirrors a picture of the screen.

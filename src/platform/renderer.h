@@ -59,6 +59,11 @@ public:
     // is the size in pixels that the content area covers. Leaves the
     // painter's state as it was.
     void paint(QPainter& painter, const engine::Group& root, QSize device);
+    // Starts what a paint of `root` waits for, without painting: its
+    // pictures decoded and scaled on worker threads, its texts drawn into
+    // their sprites. A paint starts with this itself; done earlier (while
+    // the window is being shown), the paint finds the pictures ready.
+    void prepare(const engine::Group& root, QSize device);
     // A new image of `device` pixels: the background, then the tree.
     QImage render(const engine::Group& root, QSize device, QColor background);
 
@@ -68,8 +73,8 @@ public:
 
 private:
     struct Pass {
-        QPainter& painter;
-        QRectF visible;  // device pixels: the device within every clip so far
+        QPainter* painter;  // null for a pass that paints nothing
+        QRectF visible;     // device pixels: the device within every clip so far
         // Paints nothing: starts decoding the frame's images and draws its
         // texts into their sprites, to be painted by the pass that follows.
         bool prefetchOnly;

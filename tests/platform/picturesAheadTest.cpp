@@ -1,7 +1,8 @@
 // Pictures and masks whose pixels are decoded before a frame are scaled
 // (and tinted) on worker threads while the frame's texts are drawn; those
-// decoded during the frame are made as they are painted. Either way each
-// object gets the pixels of its own size, tint and mirroring.
+// decoded during the frame are made as they are painted. Either way (and
+// when the frame was prepared before it is painted) each object gets the
+// pixels of its own size, tint and mirroring.
 #include "renderFixture.h"
 
 namespace platform_test {
@@ -69,6 +70,11 @@ TEST_F(PicturesAheadTest, AFrameOfDecodedPicturesLooksLikeOneDecodedAsItIsPainte
     EXPECT_TRUE(decodedBefore == decodedDuringTheFrame);
     EXPECT_TRUE(fresh.render(engine.stage().root(), device, Qt::black) == decodedBefore)
         << "what was made ahead is kept for the next frame";
+    // The window prepares its first frame while it is being shown.
+    platform::Renderer prepared(images);
+    prepared.prepare(engine.stage().root(), device);
+    EXPECT_TRUE(prepared.render(engine.stage().root(), device, Qt::black) == decodedBefore)
+        << "a frame prepared before it is painted";
 }
 
 }  // namespace
