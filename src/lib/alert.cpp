@@ -1,5 +1,6 @@
 #include "lib/alert.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/widgets/button.h"
@@ -116,12 +117,16 @@ void toast(App& app, const std::string& text, const ToastLook& look) {
              }});
 }
 
-double toastBottom(App& app, const ToastLook& look) {
+double toastBottom(App& app, double floor, const ToastLook& look) {
+    // A line is never taller than twice its size: where `floor` lies below
+    // that bound the toast's font is not even loaded (the login screen, the
+    // first one shown, would wait for it).
+    if (floor >= look.y + toastBoxHeight(app, 2 * look.fontSize) / 2) return floor;
     engine::Text line(app.engine.platform().textMetrics);
     line.setFont(look.font);
     line.setFontSize(look.fontSize);
     line.setText("國");
-    return look.y + toastBoxHeight(app, line.height()) / 2;
+    return std::max(floor, look.y + toastBoxHeight(app, line.height()) / 2);
 }
 
 void alert2(App& app, const std::string& text) {

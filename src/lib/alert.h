@@ -29,9 +29,9 @@ struct ToastLook {
     engine::Color text{1, 1, 1, 0.95}, box{0, 0, 0, 0.7};
 };
 void toast(App& app, const std::string& text, const ToastLook& look);
-// The lower edge of a one-line toast's box: a screen keeps its texts below
-// it where a toast must not hide them.
-double toastBottom(App& app, const ToastLook& look = {});
+// The lower edge of a one-line toast's box, or `floor` where that lies
+// lower: a screen keeps its texts below it where a toast must not hide them.
+double toastBottom(App& app, double floor, const ToastLook& look = {});
 
 // Shows a label near the top; an absent text removes the last one shown.
 void alert3(App& app, const std::optional<std::string>& text, engine::Group& group,

@@ -128,7 +128,7 @@ void LoginPage::build() {
     double cardH = (a > 1 ? 185.5 : 212) * a;
     // A toast (above every screen) never hides the heading: on the tallest
     // screens the card starts lower than 160 x a.
-    double cardTop = std::max(s.layout.topBgY0 + 160 * a, toastBottom(app_));
+    double cardTop = toastBottom(app_, s.layout.topBgY0 + 160 * a);
     auto card = e.newRoundedRect(view(), 160, cardTop + cardH / 2, 288.15, cardH, 20);
     card->fill = Color::grey(1);
     card->stroke = Color::grey(0.8);
