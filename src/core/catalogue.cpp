@@ -56,10 +56,19 @@ std::string versionRecordKey(const std::string& fileName) {
     return "version_" + contentName(fileName);
 }
 
+// Every file system the app runs on takes a plain name this long, so a
+// record key no longer than this needs no look-up of its own (the list
+// screens check every entry each time they are built).
+constexpr size_t kNameEveryFileSystemTakes = 143;
+
+// A record is the file named by its key in the records' folder.
+static bool recordNameTaken(const App& app, const std::string& key) {
+    return key.size() <= kNameEveryFileSystemTakes || fileSystemTakes(app.records.dir() + "/" + key);
+}
+
 bool acceptFileName(const App& app, const CatalogueEntry& entry) {
-    // A record is the file named by its key in the records' folder.
     if (isPlainFileName(entry.file) && fileSystemTakes(app.documentsPath("data/" + entry.file)) &&
-        fileSystemTakes(app.records.dir() + "/" + versionRecordKey(entry.file)))
+        recordNameTaken(app, versionRecordKey(entry.file)))
         return true;
     app.log("Skipped unsafe file name: " + entry.file);
     return false;
