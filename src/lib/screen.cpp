@@ -85,17 +85,20 @@ engine::NativeTextInput& Screen::ownTextInput(bool multiline,
     return *inputs_.back().input;
 }
 
+bool Screen::fieldsCovered() const {
+    return dialogsOver_ > 0 || app_.moduleState<StageDialogs>().open > 0;
+}
+
 void Screen::refreshFields() {
-    const bool covered = dialogsOver_ > 0 || app_.moduleState<StageDialogs>().open > 0;
+    const bool covered = fieldsCovered();
     for (OwnedInput& owned : inputs_) owned.input->setVisible(!covered);
 }
 
 void Screen::uncoverFields() {
     refreshFields();
-    const bool covered = dialogsOver_ > 0 || app_.moduleState<StageDialogs>().open > 0;
     // Hiding a field took its keyboard down; a screen that keeps a field
     // typing (the spelling quiz) gets it back, as after the web overlay.
-    if (!covered && !inputs_.empty() && app_.state.shell.showKeyBoard)
+    if (!fieldsCovered() && !inputs_.empty() && app_.state.shell.showKeyBoard)
         app_.state.shell.showKeyBoard();
 }
 

@@ -96,6 +96,8 @@ private:
     // Hides the screen's text fields, or shows them again once nothing
     // covers them (coverNativeFields).
     void refreshFields();
+    // A dialog lies over the screen's fields.
+    bool fieldsCovered() const;
     // The same once a dialog over them has closed.
     void uncoverFields();
 
